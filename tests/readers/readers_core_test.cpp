@@ -1,0 +1,186 @@
+#include "readers/chapterdisplay.h"
+#include "readers/testamentsearch.h"
+
+#include "tests/support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+namespace lumen::readers {
+namespace {
+
+using test::TempDir;
+using Status = ChapterDisplay::Status;
+using Outcome = TestamentSearch::Outcome;
+
+// Verse files whose books start at byte 1, so that every seek position of the
+// tables lands past the end and only the Strong's files (read from byte 1)
+// or a book at the start can be shown.
+class ReaderCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("oldtsmt.asc",
+              "Ge:1:1: In the beginning God created the heaven and the earth.\r\n"
+              "Ge:1:2: And the earth was without form; the Godhead of love.\r\n"
+              "Ge:2:1: Thus the heavens were finished, and loved.\r\n");
+    dir.write("oldtsms.asc", "Ge:1:1: In the beginning 7225 God 430\r\nGe:2:1: Thus 3615\r\n");
+    dir.write("nwtsmt.asc", "M't:1:1: The book of the generation of Jesus Christ.\r\n"
+                            "M't:1:2: Abraham begat Isaac; six hundred threescore and six\r\n");
+  }
+  ChapterDisplay show(const ReaderProfile& reader, std::string book, std::string chapter,
+                      bool strongs = false) {
+    return displayChapter(work, reader, {std::move(book), std::move(chapter), strongs});
+  }
+  TestamentSearch search(Testament t, std::string_view highlight, SearchOptions options = {}) {
+    return searchTestament(work, t, highlight, options);
+  }
+
+  TempDir dir;
+  platform::WorkDir work{dir.path()};
+};
+
+TEST_F(ReaderCoreTest, ChapterBoxesAreCorrectedAsTheReaderDoes) {
+  // Nothing chosen yet, Strong's ticked: Genesis 1 from the Strong's file.
+  ChapterDisplay first = show(oldTestamentReader(), "", "", true);
+  EXPECT_EQ(first.status, Status::Shown);
+  EXPECT_EQ(first.bookText, "GENESIS");
+  EXPECT_EQ(first.chapterText, "1");
+  EXPECT_EQ(first.heading, "THE FIRST BOOK OF MOSES,CALLED GENESIS 50 Chapters, Bk 1 of 39");
+  EXPECT_EQ(first.text, "Ge:1:1: In the beginning 7225 God 430\r\n \r\n ***   END OF CHAPTER  *** GENESIS\r\n");
+  EXPECT_EQ(dir.read("PRINT.FIL"), first.text);
+
+  ChapterDisplay typed = show(oldTestamentReader(), "GENESIS", "abc");
+  EXPECT_EQ(typed.chapterText, "1");
+  EXPECT_EQ(typed.text.substr(0, 8), "Ge:1:1: ");
+
+  ChapterDisplay notABook = show(oldTestamentReader(), "Genesis", "2");
+  EXPECT_EQ(notABook.bookText, "GENESIS");
+  EXPECT_EQ(notABook.text.substr(0, 8), "Ge:2:1: ");
+}
+
+TEST_F(ReaderCoreTest, ChapterLimits) {
+  struct Case {
+    const ReaderProfile* reader;
+    std::string book, chapter;
+    Status status;
+  };
+  const Case cases[] = {
+      {&oldTestamentReader(), "GENESIS", "150", Status::Shown},
+      {&oldTestamentReader(), "GENESIS", "151", Status::OutOfRange},
+      {&oldTestamentReader(), "GENESIS", "200", Status::OutOfRange},
+      {&oldTestamentReader(), "GENESIS", "0", Status::OutOfRange},
+      {&oldTestamentReader(), "GENESIS", "-3", Status::OutOfRange},
+      {&newTestamentReader(), "MATTHEW", "28", Status::Shown},
+      {&newTestamentReader(), "ROMANS", "29", Status::OutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.book + " " + c.chapter);
+    ChapterDisplay d = show(*c.reader, c.book, c.chapter);
+    EXPECT_EQ(d.status, c.status);
+    if (c.status == Status::OutOfRange) {
+      EXPECT_EQ(d.message, c.reader->limitMessage);
+      EXPECT_TRUE(d.text.empty());
+    } else {
+      // Within the limit but beyond the book: the two closing lines only.
+      EXPECT_EQ(d.text, " \r\n ***   END OF CHAPTER  *** " + c.book + "\r\n");
+    }
+  }
+  EXPECT_EQ(newTestamentReader().limitMessage,
+            "Please select a chapter. You can enter a number greater than 0 and less than 29! ");
+}
+
+TEST_F(ReaderCoreTest, MissingVerseFileIsReportedAndLeavesNothingBehind) {
+  std::filesystem::remove(dir / "nwtsmts.asc");
+  ChapterDisplay d = show(newTestamentReader(), "MATTHEW", "1", true);
+  EXPECT_EQ(d.status, Status::SourceMissing);
+  EXPECT_NE(d.message.find("nwtsmts.asc"), std::string::npos);
+  EXPECT_FALSE(dir.has("BK.TMP"));
+  EXPECT_FALSE(dir.has("DUM.TMP"));
+}
+
+TEST(CleanWord, Marks) {
+  struct Case {
+    std::string_view in, out;
+  };
+  const Case cases[] = {{"love,", "love"}, {"earth.", "earth"}, {"Lord:", "Lord"},
+                        {"day;", "day"},   {"why?", "why"},     {"a", "a"},
+                        {",", ","},        {"end.\"", "end."},  {"x,y.", "x,y"},
+                        {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(cleanWord(c.in), c.out) << c.in;
+  EXPECT_EQ(cleanWord("h430,", true), "H430");
+}
+
+TEST_F(ReaderCoreTest, WordsTheSearchPassesOver) {
+  for (std::string_view w : {"the", "a", "abc", "de", "I", "7", "?", "upon"}) {
+    TestamentSearch s = search(Testament::Old, w);
+    EXPECT_EQ(s.outcome, Outcome::Skipped) << w;
+    EXPECT_EQ(s.count, 0);
+    EXPECT_EQ(s.foundTitle, "Search found ( 0 ) in the Old Testament for " + std::string(w));
+  }
+  EXPECT_FALSE(dir.has("PRINT.FIL"));
+  TestamentSearch none = search(Testament::New, "");
+  EXPECT_EQ(none.outcome, Outcome::NoHighlight);
+  EXPECT_EQ(none.foundTitle, "Search found ( 0 ) in the New Testament for ");
+}
+
+TEST_F(ReaderCoreTest, SearchWritesMatchingLinesAndTheTotal) {
+  TestamentSearch s = search(Testament::Old, "The");
+  EXPECT_EQ(s.outcome, Outcome::Shown);
+  EXPECT_EQ(s.count, 3);
+  EXPECT_EQ(s.searchingTitle, "Searching Old Testament books for The");
+  EXPECT_EQ(s.foundTitle, "Search found ( 3 ) in the Old Testament for The");
+
+  s = search(Testament::Old, "love,");
+  EXPECT_EQ(s.word, "love");
+  EXPECT_EQ(s.text,
+            "Ge:1:2: And the earth was without form; the Godhead of love.\r\n"
+            "Ge:2:1: Thus the heavens were finished, and loved.\r\n"
+            "        *** END OF SEARCH *** \r\n"
+            "Total occurrences for (love) is [ 2 ]\r\n");
+  EXPECT_EQ(dir.read("PRINT.FIL"), s.text);
+
+  s = search(Testament::Old, "god", {.caseSensitive = true});
+  EXPECT_EQ(s.count, 0);
+  s = search(Testament::Old, "god", {.caseSensitive = false, .wholeWords = true});
+  EXPECT_EQ(s.count, 1);  // not inside "Godhead"
+  EXPECT_EQ(s.word, " god ");
+
+  s = search(Testament::New, "666");
+  EXPECT_EQ(s.word, "Six hundred threescore and six");
+  EXPECT_EQ(s.count, 1);
+  EXPECT_EQ(s.searchingTitle, "Searching New Testament books for Six hundred threescore and six");
+}
+
+TEST_F(ReaderCoreTest, ResultsFromTheTextBoxLimitOnGoToTheEditor) {
+  // Lines whose total result is exactly 32,767 bytes and then one byte more.
+  auto resultSize = [&](std::size_t padding) {
+    std::string file;
+    for (int i = 1; i <= 250; ++i) file += "Ge:1:" + std::to_string(i) + ": love " + std::string(100, 'x') + "\r\n";
+    file += "Ge:2:1: love " + std::string(padding, 'y') + "\r\n";
+    dir.write("oldtsmt.asc", file);
+    return search(Testament::Old, "love");
+  };
+  TestamentSearch probe = resultSize(0);
+  ASSERT_EQ(probe.outcome, Outcome::Shown);
+  const std::size_t base = probe.text.size();
+  ASSERT_LT(base, kTextBoxLimit);
+  const std::size_t fill = kTextBoxLimit - 1 - base;
+
+  TestamentSearch below = resultSize(fill);
+  EXPECT_EQ(below.outcome, Outcome::Shown);
+  EXPECT_EQ(below.text.size(), kTextBoxLimit - 1);
+
+  TestamentSearch at = resultSize(fill + 1);
+  EXPECT_EQ(at.outcome, Outcome::TooLarge);
+  EXPECT_TRUE(at.text.empty());
+  EXPECT_TRUE(at.foundTitle.empty());
+  EXPECT_EQ(dir.read("PRINT.FIL").size(), kTextBoxLimit);
+}
+
+TEST_F(ReaderCoreTest, SelectionAcrossLinesDoesNotHang) {
+  TestamentSearch s = search(Testament::Old, "\r\nGe:1:2:");
+  EXPECT_EQ(s.outcome, Outcome::Shown);
+  EXPECT_EQ(s.count, 1);
+}
+
+}  // namespace
+}  // namespace lumen::readers
