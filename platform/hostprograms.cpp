@@ -59,6 +59,11 @@ HostProgramStarter::HostProgramStarter(const WorkDir& workDir, const DriveMap& d
   if (!find_) find_ = [](const QString& name) { return QStandardPaths::findExecutable(name); };
 }
 
+fs::path HostProgramStarter::defaultDriveRoot() {
+  return fs::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
+         "drives";
+}
+
 const QStringList& HostProgramStarter::textEditors() {
   static const QStringList editors = {"gnome-text-editor", "gedit",      "kate",
                                       "kwrite",            "mousepad",   "pluma",

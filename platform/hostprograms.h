@@ -48,6 +48,10 @@ class HostProgramStarter : public ProgramStarter {
 
   bool start(const ProgramCommand& command) override;
 
+  // The drive root of the installed programs: "<application folder>/drives",
+  // set up by scripts/make-drives.sh.
+  static fs::path defaultDriveRoot();
+
   // Plain-text editors tried for "NOTEPAD", in order.
   static const QStringList& textEditors();
 
