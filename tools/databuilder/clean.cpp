@@ -405,10 +405,12 @@ std::vector<std::string> fixShortLines(std::vector<std::string> lines) {
     } else if (i + 1 < lines.size()) {
       lines[i + 1] = line + ' ' + lines[i + 1];
     } else {
-      line.resize(6, ' ');
       out.push_back(std::move(line));
     }
   }
+  // What joining left short (or a line alone) is padded.
+  for (std::string& line : out)
+    if (looksLikeNumberLine(line)) line.resize(6, ' ');
   return out;
 }
 

@@ -45,8 +45,8 @@ std::vector<std::string> entryLines(std::string_view markup, Lexicon lexicon);
 bool looksLikeNumberLine(std::string_view line);
 
 // Makes every line safe from looksLikeNumberLine: a short line with a digit
-// is joined to the previous line; the first line is joined to the next one;
-// a line alone is padded with spaces to six characters.
+// is joined to the previous line, the first line to the next one; a line
+// that is still short (or alone) is padded with spaces to six characters.
 std::vector<std::string> fixShortLines(std::vector<std::string> lines);
 
 // entryLines, then each line in Windows-1252 and tidied (spaces left by
