@@ -30,8 +30,9 @@ class ShippedText : public ::testing::Test {
                                  bool strongs = false) {
     auto shown = extractor.copyChapter(t, row, chapter, *parseNumber(chapter), strongs);
     EXPECT_TRUE(shown.has_value());
+    const std::string text = shown.value_or("");
     std::vector<std::string> out;
-    for (auto l : platform::splitLines(shown.value_or(""))) out.emplace_back(l);
+    for (auto l : platform::splitLines(text)) out.emplace_back(l);
     return out;
   }
 

@@ -1,0 +1,90 @@
+// Speed of the readers' chapter display and testament search over the
+// shipped verse files. Run from the build tree with LUMEN_APP_DIR set to the
+// program folder (ctest does), or pass --app DIR.
+#include "readers/chapterdisplay.h"
+#include "readers/testamentsearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lumen;
+
+fs::path gApp;
+fs::path gWork;
+
+const platform::WorkDir& work() {
+  static platform::WorkDir dir(gWork);
+  return dir;
+}
+
+void chapter(benchmark::State& state, data::Testament t, std::string book, std::string number,
+             bool strongs) {
+  const auto& reader = readers::readerFor(t);
+  for (auto _ : state) {
+    auto shown = readers::displayChapter(work(), reader, {book, number, strongs});
+    if (shown.status != readers::ChapterDisplay::Status::Shown || shown.text.size() < 100) {
+      state.SkipWithError("chapter not shown");
+      break;
+    }
+    benchmark::DoNotOptimize(shown.text.data());
+  }
+}
+
+void search(benchmark::State& state, data::Testament t, std::string word) {
+  for (auto _ : state) {
+    auto found = readers::searchTestament(work(), t, word, {});
+    if (found.count == 0) {
+      state.SkipWithError("nothing found");
+      break;
+    }
+    benchmark::DoNotOptimize(found.count);
+  }
+}
+
+using data::Testament;
+BENCHMARK_CAPTURE(chapter, Genesis1, Testament::Old, "GENESIS", "1", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chapter, Genesis1Strongs, Testament::Old, "GENESIS", "1", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chapter, Psalm119, Testament::Old, "PSALMS", "119", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chapter, Psalm119Strongs, Testament::Old, "PSALMS", "119", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chapter, Revelation22, Testament::New, "REVELATION", "22", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(chapter, Revelation22Strongs, Testament::New, "REVELATION", "22", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, LoveOldTestament, Testament::Old, "love")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, LoveNewTestament, Testament::New, "love")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--app" && i + 1 < argc) {
+      gApp = argv[++i];
+      continue;
+    }
+    rest.push_back(argv[i]);
+  }
+  if (gApp.empty() && std::getenv("LUMEN_APP_DIR")) gApp = std::getenv("LUMEN_APP_DIR");
+  if (gApp.empty() || !fs::exists(gApp / "oldtsmt.asc")) {
+    std::cerr << "store_bench: no verse files; build the data and pass --app DIR\n";
+    return 1;
+  }
+  // A working folder of its own, with the verse files linked in.
+  gWork = fs::temp_directory_path() / ("lumen-bench-" + std::to_string(::getpid()));
+  fs::create_directories(gWork);
+  for (const char* name : {"oldtsmt.asc", "nwtsmt.asc", "oldtsms.asc", "nwtsmts.asc"})
+    fs::create_symlink(fs::absolute(gApp / name), gWork / name);
+  int n = int(rest.size());
+  benchmark::Initialize(&n, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(gWork);
+  return 0;
+}

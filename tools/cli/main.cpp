@@ -1,0 +1,142 @@
+// tavora-cli: the readers' chapter display and testament search from the
+// command line, over the same store code and working files, for scripting
+// and measurement. Runs in the program folder like the programs themselves.
+#include "platform/cp1252.h"
+#include "platform/textfile.h"
+#include "platform/workdir.h"
+#include "readers/chapterdisplay.h"
+#include "readers/testamentsearch.h"
+#include "store/versekey.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace lumen;
+
+constexpr std::string_view kUsage =
+    "usage:\n"
+    "  tavora-cli chapter OT|NT BOOK CHAPTER [--strongs] [--raw]\n"
+    "  tavora-cli search OT|NT WORD [--case] [--whole] [--raw]\n"
+    "BOOK is a book as the reader lists it (\"GENESIS\", \"SONG OF SOLOMON\", \"I JOHN\")\n"
+    "or its verse-key prefix (\"Ge\", \"Psalms\", \"M't\"); case does not matter.\n"
+    "Text is printed as UTF-8 with plain line ends; --raw prints the file's own bytes.\n";
+
+int usageError(std::string_view message) {
+  std::cerr << "tavora-cli: " << message << "\n" << kUsage;
+  return 2;
+}
+
+std::optional<data::Testament> testamentOf(std::string_view arg) {
+  if (platform::equalsNoCase(arg, "OT")) return data::Testament::Old;
+  if (platform::equalsNoCase(arg, "NT")) return data::Testament::New;
+  return std::nullopt;
+}
+
+const data::BookRow* bookOf(data::Testament t, std::string_view arg) {
+  for (const data::BookRow& row : data::books(t))
+    if (platform::equalsNoCase(row.name, arg) || platform::equalsNoCase(row.prefix, arg)) return &row;
+  return nullptr;
+}
+
+void print(std::string_view bytes, bool raw) {
+  if (raw) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return;
+  }
+  QString text = platform::fromCp1252(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QByteArray utf8 = text.toUtf8();
+  std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stdout);
+}
+
+struct Args {
+  std::vector<std::string_view> positional;
+  std::vector<std::string_view> flags;
+  bool has(std::string_view f) const {
+    for (auto x : flags)
+      if (x == f) return true;
+    return false;
+  }
+};
+
+int chapter(const Args& args) {
+  if (args.positional.size() != 4) return usageError("chapter needs OT|NT, BOOK and CHAPTER");
+  auto testament = testamentOf(args.positional[1]);
+  if (!testament) return usageError("the testament is OT or NT");
+  const data::BookRow* book = bookOf(*testament, args.positional[2]);
+  if (!book) {
+    std::cerr << "tavora-cli: no book \"" << args.positional[2] << "\" in the "
+              << (*testament == data::Testament::Old ? "Old" : "New") << " Testament\n";
+    return 1;
+  }
+  std::string chapterText(args.positional[3]);
+  auto value = store::parseNumber(chapterText);
+  if (!value || *value < 1 || *value > book->chapters || *value != long(*value)) {
+    std::cerr << "tavora-cli: " << book->name << " has chapters 1 to " << book->chapters
+              << "; \"" << chapterText << "\" is not one of them\n";
+    return 1;
+  }
+  platform::WorkDir dir;
+  auto shown = readers::displayChapter(dir, readers::readerFor(*testament),
+                                       {std::string(book->name), chapterText, args.has("--strongs")});
+  if (shown.status != readers::ChapterDisplay::Status::Shown) {
+    std::cerr << "tavora-cli: " << shown.message << "\n";
+    return 1;
+  }
+  if (!args.has("--raw")) print(shown.heading + "\r\n\r\n", false);
+  print(shown.text, args.has("--raw"));
+  return 0;
+}
+
+int search(const Args& args) {
+  if (args.positional.size() != 3) return usageError("search needs OT|NT and WORD");
+  auto testament = testamentOf(args.positional[1]);
+  if (!testament) return usageError("the testament is OT or NT");
+  platform::WorkDir dir;
+  readers::SearchOptions options{args.has("--case"), args.has("--whole")};
+  auto found = readers::searchTestament(dir, *testament, args.positional[2], options);
+  using Outcome = readers::TestamentSearch::Outcome;
+  switch (found.outcome) {
+    case Outcome::SourceMissing:
+      std::cerr << "tavora-cli: " << found.message << "\n";
+      return 1;
+    case Outcome::NoHighlight:
+    case Outcome::Skipped:
+      std::cerr << found.foundTitle << "\n(the search passes over \"" << found.word << "\")\n";
+      return 0;
+    case Outcome::TooLarge:
+      std::cerr << "(" << readers::kLargeFileMessage << ")\n";
+      [[fallthrough]];
+    case Outcome::Shown:
+      if (auto text = platform::readFile(dir.path("PRINT.FIL"))) print(*text, args.has("--raw"));
+      if (!found.foundTitle.empty()) std::cerr << found.foundTitle << "\n";
+      return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a.size() > 2 && a.substr(0, 2) == "--")
+      args.flags.push_back(a);
+    else
+      args.positional.push_back(a);
+  }
+  for (auto f : args.flags)
+    if (f != "--strongs" && f != "--case" && f != "--whole" && f != "--raw")
+      return usageError("unknown option " + std::string(f));
+  if (args.positional.empty()) return usageError("no command");
+  if (args.positional[0] == "chapter") return chapter(args);
+  if (args.positional[0] == "search") return search(args);
+  return usageError("unknown command " + std::string(args.positional[0]));
+}
