@@ -1,0 +1,61 @@
+// Message boxes, input boxes and the common dialogs, behind one interface so
+// that tests can script the answers.
+#pragma once
+
+#include "shell/settingsfile.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace lumen::shell {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Message {
+  QString text;
+  QString title;
+  Buttons buttons = Buttons::Ok;
+  Icon icon = Icon::None;
+  std::optional<Answer> defaultButton;  // the first button when not given
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Answer message(QWidget* parent, const Message& message) = 0;
+  // The answer, or nothing when cancelled. `position` places the box's top
+  // left corner on the screen.
+  virtual std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                                       const QString& initial = {},
+                                       std::optional<QPoint> position = std::nullopt) = 0;
+  // The system font dialog with the effects section; nothing when cancelled.
+  virtual std::optional<FontSettings> font(QWidget* parent, const FontSettings& current) = 0;
+  // The system colour dialog starting from the current colour.
+  virtual std::optional<ColorRef> color(QWidget* parent, ColorRef current) = 0;
+  virtual std::optional<QString> openFile(QWidget* parent, const QString& title,
+                                          const QString& directory, const QString& filter) = 0;
+  virtual std::optional<QString> saveFile(QWidget* parent, const QString& title,
+                                          const QString& directory, const QString& filter) = 0;
+};
+
+// The real dialogs of the desktop.
+class QtDialogs : public Dialogs {
+ public:
+  Answer message(QWidget* parent, const Message& message) override;
+  std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& initial, std::optional<QPoint> position) override;
+  std::optional<FontSettings> font(QWidget* parent, const FontSettings& current) override;
+  std::optional<ColorRef> color(QWidget* parent, ColorRef current) override;
+  std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& directory,
+                                  const QString& filter) override;
+  std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& directory,
+                                  const QString& filter) override;
+};
+
+}  // namespace lumen::shell

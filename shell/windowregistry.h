@@ -1,0 +1,48 @@
+// Every window by its name: made on first show from its factory, a single
+// instance while it lives, brought forward when shown again. Closing a
+// window discards it; the next show makes it anew.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumen::shell {
+
+class WindowRegistry {
+ public:
+  using Factory = std::function<QWidget*()>;
+
+  static WindowRegistry& instance();
+
+  void add(const QString& name, Factory factory);
+  bool has(const QString& name) const { return factories_.contains(name); }
+
+  // The living window, or nullptr.
+  QWidget* find(const QString& name) const;
+  // The living window, made (and loaded) without showing it when needed.
+  QWidget* create(const QString& name);
+  // Shows the window, making it first when needed, and brings it forward.
+  QWidget* show(const QString& name);
+  void close(const QString& name);
+  // Closes the living windows in this order.
+  void closeInOrder(const QStringList& order);
+
+  // Closes every window and forgets the factories (tests).
+  void reset();
+
+ private:
+  QHash<QString, Factory> factories_;
+  QHash<QString, QPointer<QWidget>> windows_;
+};
+
+template <typename W>
+W* windowAs(const QString& name) {
+  return qobject_cast<W*>(WindowRegistry::instance().find(name));
+}
+
+}  // namespace lumen::shell

@@ -1,0 +1,103 @@
+#include "shell/clock.h"
+#include "shell/statushints.h"
+#include "shell/windowregistry.h"
+
+#include "tests/support/widgetapp.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumen::shell {
+namespace {
+
+TEST(WindowRegistry, OneInstancePerNameMadeOnFirstShow) {
+  test::WidgetApp app;
+  auto& registry = WindowRegistry::instance();
+  int made = 0;
+  registry.add("Form14", [&] {
+    ++made;
+    return new QWidget;
+  });
+  EXPECT_TRUE(registry.has("Form14"));
+  EXPECT_FALSE(registry.has("Form15"));
+  EXPECT_EQ(registry.show("Form15"), nullptr);
+  EXPECT_EQ(registry.find("Form14"), nullptr);
+
+  QWidget* first = registry.show("Form14");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->objectName(), "Form14");
+  EXPECT_EQ(registry.show("Form14"), first);
+  EXPECT_EQ(made, 1);
+
+  // Closing discards the window; the next show makes it anew.
+  registry.close("Form14");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(registry.find("Form14"), nullptr);
+  ASSERT_NE(registry.show("Form14"), nullptr);
+  EXPECT_EQ(made, 2);
+}
+
+TEST(StatusHints, ControlsAndBackground) {
+  test::WidgetApp app;
+  QMainWindow window;
+  auto* central = new QWidget(&window);
+  window.setCentralWidget(central);
+  auto* button = new QLabel("NT", central);
+  button->setGeometry(10, 10, 40, 20);
+  StatusHints hints(window.statusBar());
+  hints.add(button, "Click to display the New Testament Menu");
+  int cleared = 0;
+  hints.addBackground(central, "", 1, [&] { ++cleared; });
+  window.resize(300, 200);
+  window.show();
+
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(button, &enter);
+  EXPECT_EQ(hints.panelText(1), "Click to display the New Testament Menu");
+  QTest::mouseMove(central, QPoint(200, 100));
+  EXPECT_EQ(hints.panelText(1), "");
+  EXPECT_GE(cleared, 1);
+  hints.setPanel(2, "GENESIS");
+  EXPECT_EQ(hints.panel(2)->text(), "GENESIS");
+}
+
+TEST(ListToolTips, NameTheItemUnderThePointer) {
+  test::WidgetApp app;
+  QListWidget list;
+  list.addItems({"00001", "00002", "00003"});
+  list.resize(120, 300);
+  installListItemToolTips(&list);
+  list.show();
+  QRect second = list.visualItemRect(list.item(1));
+  QTest::mouseMove(list.viewport(), second.center());
+  EXPECT_EQ(list.toolTip(), "00002");
+  QTest::mouseMove(list.viewport(), QPoint(5, 290));  // below the last item
+  EXPECT_EQ(list.toolTip(), "");
+}
+
+TEST(ClickSound, MenusPlayTheSoundWhenItIsThere) {
+  test::WidgetApp app;
+  QMenu menu;
+  playClickOnOpen(&menu);
+  emit menu.aboutToShow();
+  app.dir.write("drop.wav", "RIFF");
+  emit menu.aboutToShow();
+  EXPECT_EQ(app.sound.played, (std::vector<std::string>{"", "drop.wav"}));
+}
+
+TEST(ClockCaption, TitleSpacesTimeAndDate) {
+  QDateTime when(QDate(2026, 12, 31), QTime(23, 59, 58));
+  QString caption = clockCaption("Old Testament King James Version", 27, when);
+  QLocale locale = QLocale::system();
+  EXPECT_EQ(caption, "Old Testament King James Version" + QString(27, ' ') +
+                         locale.toString(when.time(), QLocale::LongFormat) + "  " +
+                         locale.toString(when.date(), QLocale::LongFormat));
+}
+
+}  // namespace
+}  // namespace lumen::shell
