@@ -79,6 +79,7 @@ bool HostProgramStarter::start(const ProgramCommand& command) {
     if (!drives_.exists(program)) return false;
     return startWordProcessor(command);
   }
+  if (program.front() == '/') return startHostPath(command);
   if (hasSeparator(program)) return false;
   if (equalsNoCase(program, "notepad") || equalsNoCase(program, "notepad.exe"))
     return startTextEditor(command);
@@ -133,6 +134,12 @@ bool HostProgramStarter::startFromWorkDir(const ProgramCommand& command) {
   fs::path program = workDir_.path(name);
   if (!isExecutableFile(program) && endsWithNoCase(name, ".exe"))
     program = workDir_.path(name.substr(0, name.size() - 4));
+  if (!isExecutableFile(program)) return false;
+  return spawn(hostText(program), plainArguments(command.args));
+}
+
+bool HostProgramStarter::startHostPath(const ProgramCommand& command) {
+  fs::path program(command.program);
   if (!isExecutableFile(program)) return false;
   return spawn(hostText(program), plainArguments(command.args));
 }

@@ -11,6 +11,9 @@
 //                       desktop's default handler of the file.
 //   "folder", "folder.exe": our own `folder` program from the application's
 //                       folder.
+//   absolute host path  ("/usr/bin/hardinfo", as this host's registry names the
+//                       system-information tool): that executable file itself,
+//                       with the arguments as given.
 //   any other bare name ("pinold"): an executable of that name in the working
 //                       directory, found without regard to case.
 //
@@ -60,6 +63,7 @@ class HostProgramStarter : public ProgramStarter {
   bool startTextEditor(const ProgramCommand& command);
   bool startFolder(const ProgramCommand& command);
   bool startFromWorkDir(const ProgramCommand& command);
+  bool startHostPath(const ProgramCommand& command);
   // A file argument as a host path, as text for the started program.
   QString fileArgument(const std::string& arg) const;
   QString workingDir() const;

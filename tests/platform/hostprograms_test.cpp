@@ -174,6 +174,23 @@ TEST_F(HostProgramStarterTest, FolderExeIsOurOwnProgram) {
                                            {text(dir / "app/folder"), {}, text(dir / "work")}}));
 }
 
+TEST_F(HostProgramStarterTest, AbsoluteHostPathStartsThatExecutable) {
+  touch(dir / "tools/sysinfo", true);
+  touch(dir / "tools/readme", false);  // not executable
+  fs::create_directories(dir / "tools/folder.d");
+  std::string tool = (dir / "tools/sysinfo").string();
+  EXPECT_TRUE(starter.start({tool, {}, kShowNormal}));
+  EXPECT_TRUE(starter.start({tool, {"--report", "xx"}, kShowNormal}));
+  EXPECT_EQ(spawned, (std::vector<Spawned>{{text(dir / "tools/sysinfo"), {}, text(dir / "work")},
+                                           {text(dir / "tools/sysinfo"), {"--report", "xx"},
+                                            text(dir / "work")}}));
+
+  spawned.clear();
+  for (const fs::path& p : {dir / "tools/readme", dir / "tools/folder.d", dir / "tools/missing"})
+    EXPECT_FALSE(starter.start({p.string(), {}, kShowNormal})) << p;
+  EXPECT_TRUE(spawned.empty());
+}
+
 TEST_F(HostProgramStarterTest, FailedStartIsReported) {
   install({"lowriter", "gedit"});
   touch(dir / "app/folder", true);

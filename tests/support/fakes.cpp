@@ -1,5 +1,8 @@
 #include "tests/support/fakes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace lumen::test {
 
 QString MemoryUserSettings::get(const QString& application, const QString& section,
@@ -47,6 +50,48 @@ bool MemoryUserSettings::removeSection(const QString& application, const QString
   auto app = data.find(application);
   if (app != data.end()) app->second.erase(section);
   return true;
+}
+
+namespace {
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return out;
+}
+}  // namespace
+
+std::optional<platform::Registry::Key> FakeRegistry::open(platform::RegistryRoot root,
+                                                          std::string_view subKey,
+                                                          std::uint32_t access) {
+  opened.emplace_back(subKey);
+  accesses.push_back(access);
+  auto it = keys.find({root, lowered(subKey)});
+  if (it == keys.end()) return std::nullopt;
+  Key key = next_++;
+  handles_[key] = &it->second;
+  openKeys.insert(key);
+  return key;
+}
+
+std::optional<platform::RegistryValue> FakeRegistry::query(Key key, std::string_view valueName,
+                                                           std::size_t bufferSize) {
+  auto handle = handles_.find(key);
+  if (handle == handles_.end() || !openKeys.contains(key)) return std::nullopt;
+  auto value = handle->second->find(lowered(valueName));
+  if (value == handle->second->end() || value->second.bytes.size() > bufferSize)
+    return std::nullopt;
+  return value->second;
+}
+
+void FakeRegistry::close(Key key) {
+  ++closes;
+  openKeys.erase(key);
+}
+
+void FakeRegistry::set(platform::RegistryRoot root, std::string_view key,
+                       std::string_view valueName, platform::RegistryValue value) {
+  keys[{root, lowered(key)}][lowered(valueName)] = std::move(value);
 }
 
 }  // namespace lumen::test

@@ -5,10 +5,12 @@
 
 #include "platform/opener.h"
 #include "platform/programs.h"
+#include "platform/registry.h"
 #include "platform/sound.h"
 #include "platform/usersettings.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,33 @@ class MemoryUserSettings : public platform::UserSettingsStore {
   using Section = std::map<QString, QString>;
   std::map<QString, std::map<QString, Section>> data;  // application → section → key
   bool writable = true;  // false: set and remove fail and change nothing
+};
+
+// A registry in memory: keys by root and name (any case), values by name
+// (any case). Records every open and close, so tests can see each opened
+// key closed again.
+class FakeRegistry : public platform::Registry {
+ public:
+  std::optional<Key> open(platform::RegistryRoot root, std::string_view subKey,
+                          std::uint32_t access) override;
+  std::optional<platform::RegistryValue> query(Key key, std::string_view valueName,
+                                               std::size_t bufferSize) override;
+  void close(Key key) override;
+
+  // Adds a value (and its key).
+  void set(platform::RegistryRoot root, std::string_view key, std::string_view valueName,
+           platform::RegistryValue value);
+
+  using Values = std::map<std::string, platform::RegistryValue>;  // lower-case name → value
+  std::map<std::pair<platform::RegistryRoot, std::string>, Values> keys;  // lower-case key name
+  std::vector<std::string> opened;       // key names asked for, in order
+  std::vector<std::uint32_t> accesses;   // the access mask of each open
+  std::set<Key> openKeys;                // still open
+  int closes = 0;
+
+ private:
+  std::map<Key, const Values*> handles_;
+  Key next_ = 1;
 };
 
 }  // namespace lumen::test
