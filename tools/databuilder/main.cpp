@@ -2,7 +2,7 @@
 // the SWORD modules of Debian's packages (sword-text-kjv,
 // sword-dict-strongs-hebrew, sword-dict-strongs-greek).
 //
-//   tavora-data --out DIR [--sources DIR] [--print-seeks] [--sword-dir DIR]
+//   tavora-data --out DIR [--sources DIR] [--docs DIR] [--print-seeks] [--sword-dir DIR]
 
 #include <swkey.h>
 #include <swmgr.h>
@@ -24,6 +24,7 @@
 #include "platform/textfile.h"
 #include "tools/databuilder/clean.h"
 #include "tools/databuilder/datafiles.h"
+#include "tools/databuilder/docs.h"
 
 namespace {
 
@@ -47,15 +48,18 @@ constexpr Module kGreek{"StrongsGreek", "sword-dict-strongs-greek"};
 struct Options {
   fs::path out;
   fs::path sources;
+  fs::path docs;
   std::optional<fs::path> swordDir;
   bool printSeeks = false;
 };
 
 void usage(std::ostream& to) {
-  to << "usage: tavora-data --out DIR [--sources DIR] [--print-seeks] [--sword-dir DIR]\n"
+  to << "usage: tavora-data --out DIR [--sources DIR] [--docs DIR] [--print-seeks] [--sword-dir DIR]\n"
         "  --out DIR        the program folder to write the data files into\n"
         "  --sources DIR    folder of source texts no Debian package carries\n"
         "                   (default " LUMEN_DEFAULT_SOURCES_DIR ")\n"
+        "  --docs DIR       folder of the program's own documents (kjvpref.rtf,\n"
+        "                   help.rtf; default " LUMEN_DEFAULT_DOCS_DIR ")\n"
         "  --print-seeks    print each book's first-line position and the seek\n"
         "                   position for data/books.cpp\n"
         "  --sword-dir DIR  read the SWORD modules from DIR instead of the\n"
@@ -66,6 +70,7 @@ void usage(std::ostream& to) {
 std::optional<Options> parseArgs(int argc, char** argv) {
   Options options;
   options.sources = LUMEN_DEFAULT_SOURCES_DIR;
+  options.docs = LUMEN_DEFAULT_DOCS_DIR;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> std::optional<std::string> {
@@ -83,6 +88,10 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       auto v = value();
       if (!v) return std::nullopt;
       options.sources = *v;
+    } else if (arg == "--docs") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.docs = *v;
     } else if (arg == "--sword-dir") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -263,6 +272,15 @@ int main(int argc, char** argv) {
         break;
     }
   }
+
+  // The preface and help documents, copied as they are.
+  auto docs = db::copyDocs(options->docs, options->out);
+  if (!docs.error.empty()) {
+    std::cerr << "tavora-data: " << docs.error << "\n";
+    return 1;
+  }
+  std::cout << "tavora-data: " << db::kDocuments.size() << " documents (" << docs.written
+            << " written, " << docs.unchanged << " unchanged)\n";
 
   // The readers scan the plain verse files from each book's seek position.
   auto oldRows = lumen::data::books(Testament::Old);
