@@ -6,6 +6,7 @@
 #include "shell/windows/art.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ Form1w::Form1w(QWidget* parent) : QWidget(parent) {
   auto* box = new QTextEdit(this);
   box->setObjectName(QStringLiteral("RichTextBox1"));
   box->setReadOnly(true);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* top = new QHBoxLayout;
   top->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +54,7 @@ Form1w::Form1w(QWidget* parent) : QWidget(parent) {
 
   const platform::WorkDir& work = app().work;
   if (work.exists(kHelpFile)) richtext::loadRtfFile(*box, work.path(kHelpFile));
+  box->document()->setDocumentMargin(12);
 
   resize(twipsToPixels(kWidthTwips, kHeightTwips, this));
   centreOnScreen(this);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace lumen::shell {
@@ -34,11 +35,12 @@ Formp14::Formp14(QWidget* parent) : QMainWindow(parent) {
   box_ = new QTextEdit(this);
   box_->setObjectName(QStringLiteral("RichTextBox1"));
   box_->setReadOnly(true);
-  box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setCentralWidget(box_);
 
   const platform::WorkDir& work = app().work;
   if (work.exists(kPrefaceFile)) richtext::loadRtfFile(*box_, work.path(kPrefaceFile));
+  box_->document()->setDocumentMargin(14);
 
   setFixedSize(twipsToPixels(kWidthTwips, kHeightTwips, this));
   centreOnScreen(this);

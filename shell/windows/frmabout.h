@@ -11,7 +11,7 @@ inline constexpr const char* kAboutDescription =
     "bookmark, and thousands of topics.";
 inline constexpr const char* kAboutDisclaimer =
     "Free for personal study, teaching and sharing; provided as it is, without warranty of "
-    "any kind. The King James text online: https://www.gutenberg.org/ebooks/10";
+    "any kind.\nThe King James text online: https://www.gutenberg.org/ebooks/10";
 
 class FrmAbout : public QDialog {
   Q_OBJECT

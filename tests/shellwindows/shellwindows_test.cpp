@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -268,7 +269,7 @@ TEST(About, LabelsAndButtons) {
   }
   auto* disclaimer = about->findChild<QLabel*>("lblDisclaimer");
   ASSERT_NE(disclaimer, nullptr);
-  EXPECT_TRUE(disclaimer->text().contains(QRegularExpression(R"(\S.* https?://\S+$)")));
+  EXPECT_TRUE(disclaimer->text().contains(QRegularExpression(R"(^\S.*\s+https?://\S+$)", QRegularExpression::DotMatchesEverythingOption)));
 
   auto* ok = about->findChild<QPushButton*>("cmdOK");
   auto* sysInfo = about->findChild<QPushButton*>("cmdSysInfo");
