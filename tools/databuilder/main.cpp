@@ -25,6 +25,7 @@
 #include "tools/databuilder/clean.h"
 #include "tools/databuilder/datafiles.h"
 #include "tools/databuilder/docs.h"
+#include "tools/databuilder/sound.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
   files.push_back({"strongheb.asc", db::dictionaryFile(*hebrew, kHebrewLast)});
   files.push_back({"stronggrk.asc", db::dictionaryFile(*greek, kGreekLast)});
   files.push_back({"OT.VRB", ""});  // our text carries no verb-form codes
+  files.push_back({"drop.wav", db::dropWav()});  // the click sound
 
   int written = 0;
   for (const OutFile& file : files) {
