@@ -1040,9 +1040,13 @@ TEST_F(ReaderWindowTest, ScreenshotsOfPsalm23) {
   const char* dir = std::getenv("LUMEN_SHOT_DIR");
   ReaderWindow* w = open("OTFORM1");
   ReaderWindow* nt = open("NTFORM1");
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(child<QWidget>(w, "SSCommand12"), &enter);
   if (dir) {
     w->grab().save(QString::fromLocal8Bit(dir) + "/ot-start.png");
     nt->grab().save(QString::fromLocal8Bit(dir) + "/nt-start.png");
+    QPixmap strip = child<QWidget>(w, "SSRibbon1")->grab();
+    strip.scaled(strip.size() * 2).save(QString::fromLocal8Bit(dir) + "/ot-strip.png");
   }
   choose(books(w), "PSALMS");
   choose(chapters(w), "23");
