@@ -36,7 +36,8 @@ clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
   "$top/platform/cp1252.cpp" "$top/platform/textfile.cpp" \
   $(pkg-config --libs Qt6Gui Qt6Widgets) -o "$out/rtf_fuzz"
 
-cp -n "$top"/tests/fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
+# Seeds: our small samples and the shipped documents (cut to -max_len).
+cp -n "$top"/tests/fuzz/corpus/* "$top"/shell/docs/*.rtf "$out/corpus/" 2>/dev/null || true
 
 echo "fuzz-rtf: fuzzing for $seconds s"
 export QT_QPA_PLATFORM=offscreen

@@ -34,6 +34,7 @@ struct CharState {
   bool italic = false;
   bool underline = false;
   bool strike = false;
+  bool hidden = false;
   signed char vertical = 0;  // 1 superscript, -1 subscript
   int color = 0;             // colour table index; 0 and unknown are automatic
   int halfPoints = kDefaultHalfPoints;
@@ -69,6 +70,7 @@ enum class Word {
   Underline,
   UnderlineNone,
   Strike,
+  Hidden,
   Super,
   Sub,
   NoSuperSub,
@@ -81,7 +83,6 @@ enum class Word {
   Blue,
   Unicode,
   UnicodeSkip,
-  Bin,
   Cell,
   AlignLeft,
   AlignCenter,
@@ -128,12 +129,13 @@ const std::unordered_map<std::string_view, WordInfo>& words() {
         {"ulth", Word::Underline},    {"uldash", Word::Underline},
         {"ulwave", Word::Underline},  {"ulnone", Word::UnderlineNone},
         {"strike", Word::Strike},     {"super", Word::Super},
+        {"v", Word::Hidden},
         {"sub", Word::Sub},           {"nosupersub", Word::NoSuperSub},
         {"cf", Word::Color},          {"fs", Word::FontSize},
         {"f", Word::Font},            {"deff", Word::DefaultFont},
         {"red", Word::Red},           {"green", Word::Green},
         {"blue", Word::Blue},         {"u", Word::Unicode},
-        {"uc", Word::UnicodeSkip},    {"bin", Word::Bin},
+        {"uc", Word::UnicodeSkip},
         {"cell", Word::Cell},         {"ql", Word::AlignLeft},
         {"qc", Word::AlignCenter},    {"qr", Word::AlignRight},
         {"qj", Word::Justify},        {"li", Word::LeftIndent},
@@ -426,6 +428,9 @@ class Reader {
       case Word::Strike:
         chr.strike = toggle(hasParam, param);
         break;
+      case Word::Hidden:
+        chr.hidden = toggle(hasParam, param);
+        break;
       case Word::Super:
         chr.vertical = 1;
         break;
@@ -470,8 +475,6 @@ class Reader {
       case Word::UnicodeSkip:
         g.uc = std::clamp(param, 0, 255);
         break;
-      case Word::Bin:
-        break;  // handled before the table
       case Word::Cell:
         put(u'\t');
         break;
@@ -514,7 +517,7 @@ class Reader {
     switch (g.dest) {
       case Dest::Text: {
         char16_t shown = displayable(ch);
-        if (shown == 0) return;
+        if (shown == 0 || g.chr.hidden) return;
         if (!pending_.isEmpty() && !(g.chr == pendingChar_)) flush();
         if (pending_.isEmpty()) {
           pendingChar_ = g.chr;

@@ -6,21 +6,22 @@
 // What is read: groups with their state, the font table (\fonttbl, \fN and
 // the names; \f selects the family by name), the colour table (\colortbl,
 // \red \green \blue; the first entry is the automatic colour), \par, \pard,
-// \plain, \b, \i, \ul/\ulnone, \strike, \super/\sub, \cf, \fs, \f, \qc \qr
-// \qj \ql, \li \ri \fi \sb \sa, \'hh (Windows-1252), \u with \uc, \tab,
-// \line, \page, \emdash and the other named punctuation, the control symbols
-// \\ \{ \} \~ \- \_, and the text of fields (\fldrslt). Skipped: unknown
-// control words, {\* ...} groups, the usual destinations that hold no text
-// to show (\info, \stylesheet, \pict, \object, headers, footers, footnotes,
-// \fldinst, list tables and the like) and \binN data.
+// \plain, \b, \i, \ul/\ulnone, \strike, \super/\sub, \v (hidden), \cf,
+// \fs, \f, \qc \qr \qj \ql, \li \ri \fi \sb \sa, \'hh (Windows-1252), \u
+// with \uc, \tab, \line, \page, \emdash and the other named punctuation,
+// the control symbols \\ \{ \} \~ \- \_, and the text of fields (\fldrslt).
+// Skipped: unknown control words, {\* ...} groups, the usual destinations
+// that hold no text to show (\info, \stylesheet, \pict, \object, headers,
+// footers, footnotes, \fldinst, list tables and the like) and \binN data.
 //
 // Only text inside {\rtf ...} groups is shown. Bytes that do not start with
 // "{\rtf" (after blanks) are not rich text: they are shown as plain
 // Windows-1252 text, one paragraph a line.
 //
 // Limits that keep damaged input harmless: groups deeper than kMaxDepth are
-// flattened into the deepest group, numbers are clamped, control words are
-// cut to 32 letters, NUL bytes are dropped. Time is linear in the input.
+// flattened into the deepest group, numbers are clamped, control words
+// longer than 32 letters are ignored, NUL bytes are dropped. Time is
+// linear in the input.
 #pragma once
 
 #include <filesystem>

@@ -64,6 +64,7 @@ TEST(RtfReader, TextOfSmallDocuments) {
        u"café “q” — \uFFFD \\ { } a\u00A0b c\u00ADd e\u2011f"_s},
       {"fallback characters after \\u follow \\uc and its group",
        R"({\rtf1\uc2\u233 xxy {\uc0\u233 z}\u233 abc})", u"éy ézéc"_s},
+      {"hidden text", R"({\rtf1 a{\v hidden}b \v x\v0 c})", "ab c"},
       {"a fallback \\'hh counts as one character", R"({\rtf1\u8220\'93quoted})", u"“quoted"_s},
       {"named punctuation", R"({\rtf1\lquote a\rquote \ldblquote b\rdblquote  c\emdash d\endash e\bullet})",
        u"‘a’“b” c—d–e•"_s},
