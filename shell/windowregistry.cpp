@@ -24,6 +24,7 @@ QWidget* WindowRegistry::create(const QString& name) {
   if (!window) return nullptr;
   window->setObjectName(name);
   window->setAttribute(Qt::WA_DeleteOnClose, true);
+  window->installEventFilter(this);
   windows_.insert(name, window);
   return window;
 }
@@ -44,6 +45,31 @@ void WindowRegistry::close(const QString& name) {
 
 void WindowRegistry::closeInOrder(const QStringList& order) {
   for (const QString& name : order) close(name);
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
+  static const char* const kClosing = "lumenClosing";
+  switch (event->type()) {
+    case QEvent::Close:
+      watched->setProperty(kClosing, true);
+      break;
+    case QEvent::Show:
+      watched->setProperty(kClosing, QVariant());
+      break;
+    case QEvent::Hide:
+      // Hidden by an accepted close: the window is on its way out.
+      if (watched->property(kClosing).toBool()) {
+        for (auto it = windows_.begin(); it != windows_.end(); ++it)
+          if (it->data() == watched) {
+            windows_.erase(it);
+            break;
+          }
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void WindowRegistry::reset() {

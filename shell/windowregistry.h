@@ -3,7 +3,9 @@
 // window discards it; the next show makes it anew.
 #pragma once
 
+#include <QEvent>
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@
 
 namespace lumen::shell {
 
-class WindowRegistry {
+class WindowRegistry : public QObject {
  public:
   using Factory = std::function<QWidget*()>;
 
@@ -34,6 +36,11 @@ class WindowRegistry {
 
   // Closes every window and forgets the factories (tests).
   void reset();
+
+ protected:
+  // A window that closes is forgotten at once, before its deferred delete,
+  // so that showing it again in the same turn makes it anew.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QHash<QString, Factory> factories_;

@@ -34,12 +34,20 @@ TEST(WindowRegistry, OneInstancePerNameMadeOnFirstShow) {
   EXPECT_EQ(registry.show("Form14"), first);
   EXPECT_EQ(made, 1);
 
-  // Closing discards the window; the next show makes it anew.
+  // Closing discards the window; showing it again, even in the same turn,
+  // makes it anew (a window closed to be reloaded reads its request again).
   registry.close("Form14");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(registry.find("Form14"), nullptr);
-  ASSERT_NE(registry.show("Form14"), nullptr);
+  QWidget* second = registry.show("Form14");
+  ASSERT_NE(second, nullptr);
   EXPECT_EQ(made, 2);
+  EXPECT_TRUE(second->isVisible());
+  // The same when the user closes it.
+  second->close();
+  EXPECT_EQ(registry.find("Form14"), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(registry.show("Form14"), nullptr);
+  EXPECT_EQ(made, 3);
 }
 
 TEST(StatusHints, ControlsAndBackground) {
