@@ -25,6 +25,7 @@
 #include "tools/databuilder/clean.h"
 #include "tools/databuilder/datafiles.h"
 #include "tools/databuilder/docs.h"
+#include "tools/databuilder/referencebuild.h"
 #include "tools/databuilder/sound.h"
 
 namespace {
@@ -301,6 +302,9 @@ int main(int argc, char** argv) {
     std::cerr << "Put the seek positions that tavora-data --print-seeks shows into data/books.cpp.\n";
     return 1;
   }
+
+  // The reference works: Easton's, Nave's, Torrey's, the commentary, names.
+  if (!db::buildReferenceWorks({options->out, options->sources, options->swordDir})) return 1;
 
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   std::cout << "tavora-data: " << files.size() << " files in " << options->out.string() << " ("
