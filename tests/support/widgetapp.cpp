@@ -60,8 +60,8 @@ WidgetApp::~WidgetApp() {
 }
 
 bool WidgetApp::linkShippedData(std::initializer_list<const char*> names) {
-  fs::path app = appDir();
-  if (app.empty()) return false;
+  if (appDir().empty()) return false;
+  const fs::path app = fs::absolute(appDir());
   for (const char* name : names) {
     if (!fs::exists(app / name)) return false;
     std::error_code ec;
