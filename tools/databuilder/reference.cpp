@@ -519,7 +519,7 @@ void addSectionLines(const TorreyTopic::Section& section, int depth, const Headw
                  section.children.empty() &&
                  (section.title.empty() || section.title == "See " + section.crossReferences[0]);
   if (onlySee) {
-    lines.push_back(tidyLine(seeLine(section.crossReferences[0])));
+    lines.push_back(seeLine(section.crossReferences[0]));
     return;
   }
   if (!section.title.empty()) lines.push_back(indent + rtfEscape(toPlainCp1252(section.title)));
