@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <map>
+#include <regex>
 
 #include "tests/support/tempdir.h"
 
@@ -93,24 +94,71 @@ TEST(DataBuilderProgram, SecondRunChangesNothing) {
   test::TempDir dir;
   Outcome first = runBuilder({"--out", q(dir.path()), "--print-seeks"});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_NE(first.out.find("8 written"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("REVELATION"), std::string::npos);  // the seek listing
 
   std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     before[entry.path().filename().string()] = {dir.read(entry.path().filename().string()),
                                                  entry.last_write_time()};
-  EXPECT_EQ(before.size(), 8u);
+  for (const char* name : {"oldtsmt.asc", "stronggrk.asc", "OT.VRB", "Naves.idx", "nave.dat", "GEMHC.rtf",
+                           "REMHC.rtf", "Weight.rtf", "CALENDR.rtf", "DICTION.dat"})
+    EXPECT_TRUE(before.count(name)) << name;
 
   Outcome second = runBuilder({"--out", q(dir.path())});
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  EXPECT_NE(second.out.find("0 written, 8 unchanged"), std::string::npos) << second.out;
+  EXPECT_FALSE(std::regex_search(second.out, std::regex("[1-9][0-9]* written"))) << second.out;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     auto name = entry.path().filename().string();
     ASSERT_TRUE(before.count(name)) << "new file " << name;
     EXPECT_EQ(dir.read(name), before[name].first) << name;
     EXPECT_EQ(entry.last_write_time(), before[name].second) << name;
   }
+}
+
+bool swordModulesInstalled() {
+  for (const char* conf : {"engKJV2006eb.conf", "nave.conf", "mhcc.conf"})
+    if (!fs::exists(fs::path("/usr/share/sword/mods.d") / conf)) return false;
+  return true;
+}
+
+// A user's machine without the source texts: the three works are written
+// empty and named, everything else is made, and the user's word dictionary
+// stays as it is.
+TEST(DataBuilderProgram, WithoutSourcesTheirWorksStayEmpty) {
+  if (!swordModulesInstalled()) GTEST_SKIP() << "SWORD modules not installed";
+  test::TempDir dir;
+  fs::create_directory(dir / "app");
+  dir.write("app/DICTION.dat", "Mine - my own line\r\n");
+  Outcome run = runBuilder({"--out", q(dir / "app"), "--sources", q(dir / "no-such-folder")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* said : {"Easton's Bible Dictionary", "Torrey's Topics", "Hitchcock's Bible Names",
+                           "no-such-folder", "README", "13 fixed lines resolve"})
+    EXPECT_NE(run.out.find(said), std::string::npos) << said << " in " << run.out;
+  for (const char* empty : {"Easton.idx", "Easton.dat", "Torry.idx", "Torry.dat", "BNDIC.dat"}) {
+    EXPECT_TRUE(fs::exists(dir / "app" / empty)) << empty;
+    EXPECT_EQ(dir.read(std::string("app/") + empty), "") << empty;
+  }
+  EXPECT_GT(fs::file_size(dir / "app" / "nave.dat"), 1'000'000u);
+  EXPECT_TRUE(fs::exists(dir / "app" / "JUDEMHC.rtf"));
+  EXPECT_EQ(dir.read("app/DICTION.dat"), "Mine - my own line\r\n");
+}
+
+// A source whose headwords miss what the program's fixed lines name: the
+// builder says which lines do not resolve and fails.
+TEST(DataBuilderProgram, UnresolvedFixedLinesFailTheBuild) {
+  if (!swordModulesInstalled()) GTEST_SKIP() << "SWORD modules not installed";
+  test::TempDir dir;
+  fs::create_directory(dir / "sources");
+  dir.write("sources/easton-zefania.xml",
+            "<dictionary><item id=\"A\"><description>a letter</description></item>"
+            "<item id=\"Christ\"><description>anointed</description></item></dictionary>");
+  Outcome run = runBuilder({"--out", q(dir / "app"), "--sources", q(dir / "sources")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("do not resolve"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("00001513 God"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("00000272 Appii Forum"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("00000818 Christ"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Tabernacle"), std::string::npos) << run.err;  // Torrey's was not built
 }
 
 }  // namespace
