@@ -7,5 +7,5 @@ cd "$top/build/app"
 if [ -x ./tavora ]; then
   exec ./tavora
 fi
-# Until the windows are built, the reader's chapter display from the command line.
+# Without the program, the reader's chapter display from the command line.
 exec ./tavora-cli chapter OT GENESIS 1
