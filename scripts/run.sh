@@ -4,8 +4,4 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$top/scripts/setup.sh"
 cd "$top/build/app"
-if [ -x ./tavora ]; then
-  exec ./tavora
-fi
-# Without the program, the reader's chapter display from the command line.
-exec ./tavora-cli chapter OT GENESIS 1
+exec ./tavora
