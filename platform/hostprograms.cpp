@@ -99,12 +99,7 @@ bool HostProgramStarter::startWordProcessor(const ProgramCommand& command) {
 
   // Without Writer the file goes to whatever the desktop opens it with; a
   // blank document needs a word processor, so "new notes" does nothing.
-  if (files.isEmpty()) return false;
-  QString opener = find_(QStringLiteral("xdg-open"));
-  if (opener.isEmpty()) return false;
-  bool ok = true;
-  for (const QString& file : files) ok = spawn(opener, {file}) && ok;
-  return ok;
+  return openWithDesktop(files);
 }
 
 bool HostProgramStarter::startTextEditor(const ProgramCommand& command) {
@@ -115,6 +110,10 @@ bool HostProgramStarter::startTextEditor(const ProgramCommand& command) {
     QString editor = find_(name);
     if (!editor.isEmpty()) return spawn(editor, files);
   }
+  return openWithDesktop(files);
+}
+
+bool HostProgramStarter::openWithDesktop(const QStringList& files) {
   if (files.isEmpty()) return false;
   QString opener = find_(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) return false;

@@ -67,6 +67,8 @@ class HostProgramStarter : public ProgramStarter {
   // A file argument as a host path, as text for the started program.
   QString fileArgument(const std::string& arg) const;
   QString workingDir() const;
+  // Each file with the desktop's default handler; false without files.
+  bool openWithDesktop(const QStringList& files);
   bool spawn(const QString& program, const QStringList& args);
 
   const WorkDir& workDir_;
