@@ -1,0 +1,75 @@
+#include "reference/wordcommands.h"
+
+#include "platform/cp1252.h"
+#include "reference/commentary.h"
+#include "shell/appcontext.h"
+#include "shell/windowregistry.h"
+#include "store/handoff.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace lumen::reference {
+
+namespace {
+
+class WaitPointer {
+ public:
+  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+shell::Icon iconOf(NoticeIcon icon) {
+  return icon == NoticeIcon::Exclamation ? shell::Icon::Exclamation : shell::Icon::Information;
+}
+
+}  // namespace
+
+QString readHighlight(QString selected) {
+  selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(selected);
+  QString back = clipboard->text();
+  // A desktop without a clipboard still looks the selection up.
+  if (back.isEmpty()) back = selected;
+  return trimSpaces(back);
+}
+
+void showNotices(QWidget* parent, const std::vector<Notice>& notices) {
+  for (const Notice& notice : notices) {
+    shell::app().message(parent, {platform::fromCp1252(notice.text), platform::fromCp1252(notice.title),
+                                  shell::Buttons::Ok, iconOf(notice.icon), std::nullopt});
+  }
+}
+
+void runWordLookup(QWidget* parent, WordList list, const QString& selectedText,
+                   const LookupTitles& titles) {
+  const std::string highlight = platform::toCp1252(readHighlight(selectedText));
+  std::vector<Notice> notices;
+  {
+    WaitPointer wait;
+    notices = lookUp(shell::app().work, list, highlight, titles);
+  }
+  showNotices(parent, notices);
+}
+
+void showLookupHelp(QWidget* parent, WordList list) { showNotices(parent, {helpNotice(list)}); }
+
+void displayAllNames() {
+  auto& registry = shell::WindowRegistry::instance();
+  const QString window = QStringLiteral("Form12");
+  registry.close(window);
+  if (!store::HandOffFile(shell::app().work, store::kDocumentRequest)
+           .write({std::string(kAllNamesRequest)}))
+    return;
+  registry.show(window);
+}
+
+void startAddWords() { addWords(shell::app().work, shell::app().programs); }
+
+}  // namespace lumen::reference
