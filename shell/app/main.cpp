@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/workdir.h"
 #include "readers/register.h"
+#include "reference/indexregister.h"
 #include "reference/register.h"
 #include "shell/appcontext.h"
 #include "shell/dialogs.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   shell::registerShellWindows();
   readers::registerReaderWindows();
   reference::registerStrongsWindows();
+  reference::registerIndexWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
