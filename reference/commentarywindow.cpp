@@ -219,8 +219,12 @@ void DocumentBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void DocumentBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  mouseSelecting_ = event->button() == Qt::LeftButton;
   QTextEdit::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  // The word is selected now; a drag that follows extends the selection
+  // word by word and is reported again on release.
+  emit mouseSelectionDone();
+  mouseSelecting_ = true;
 }
 
 void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {

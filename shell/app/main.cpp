@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/workdir.h"
 #include "readers/register.h"
+#include "reference/commentaryregister.h"
 #include "reference/indexregister.h"
 #include "reference/register.h"
 #include "shell/appcontext.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   readers::registerReaderWindows();
   reference::registerStrongsWindows();
   reference::registerIndexWindows();
+  reference::registerCommentaryWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
