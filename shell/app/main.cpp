@@ -11,6 +11,7 @@
 #include "reference/commentaryregister.h"
 #include "reference/indexregister.h"
 #include "reference/register.h"
+#include "reference/register_dictionary.h"
 #include "shell/appcontext.h"
 #include "shell/dialogs.h"
 #include "shell/windows/module1.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   reference::registerStrongsWindows();
   reference::registerIndexWindows();
   reference::registerCommentaryWindows();
+  reference::registerDictionaryWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
