@@ -2,6 +2,7 @@
 
 #include "readers/readercommands.h"
 #include "reference/commentarywindow.h"
+#include "reference/referencedisplay.h"
 #include "reference/wordcommands.h"
 #include "shell/windowregistry.h"
 
@@ -11,6 +12,11 @@ namespace lumen::reference {
 
 void registerCommentaryWindows() {
   shell::WindowRegistry::instance().add(QStringLiteral("Form12"), [] { return new CommentaryWindow; });
+  // A selection in the document is looked up as the readers' menu items
+  // look theirs up.
+  setDocumentReferenceLookup([](QWidget* window, const QString& selection) {
+    referenceLookupFrom(window, selection, LookupVariant::Reader);
+  });
 
   using readers::ReaderCommand;
   using readers::setReaderCommand;

@@ -5,6 +5,7 @@
 // word look-ups; and the shipped commentary.
 #include "reference/commentaryregister.h"
 #include "reference/commentarywindow.h"
+#include "reference/register_dictionary.h"
 #include "reference/wordcommands.h"
 
 #include "readers/readercommands.h"
@@ -320,9 +321,25 @@ TEST_F(CommentaryWindowTest, SelectionIsLookedUpExceptWhileTheFindHintStands) {
   EXPECT_EQ(panel(w, 2), "search for ");
 }
 
+TEST_F(CommentaryWindowTest, DoubleClickShowsTheReferenceWindow) {
+  registerDictionaryWindows();
+  app.dir.write("Easton.idx", "T0000053 Abraham's bosom\r\nT0000054 Abraham\r\n");
+  app.dir.write("Easton.dat", "$$T0000054\r\n\\Abraham\\\r\nFather of a multitude.\r\n$$T0000055\r\n");
+  CommentaryWindow* w = request("GEMHC");
+  ASSERT_TRUE(w);
+  hover(box(w)->viewport());
+  doubleClick(w, "Abraham");
+  EXPECT_EQ(app.dir.read("SELECTE.DAT"), "00000054 Abraham\r\n");
+  QWidget* dictionary = WindowRegistry::instance().find("Form11");
+  ASSERT_TRUE(dictionary);
+  EXPECT_TRUE(dictionary->isVisible());
+  EXPECT_TRUE(app.dialogs.messages.empty());
+}
+
 TEST_F(CommentaryWindowTest, LookUpGoesThroughTheReadersReferenceDisplay) {
   // Without a look-up of its own the window runs the readers' reference
   // display on a box holding the selection.
+  setDocumentReferenceLookup({});
   QString seen;
   QWidget* parent = nullptr;
   readers::setReaderCommand(readers::ReaderCommand::ReferenceDisplay,
