@@ -6,6 +6,7 @@
 #include "reference/referencedisplay.h"
 #include "reference/register_dictionary.h"
 
+#include "platform/fontmapper.h"
 #include "readers/readercommands.h"
 #include "readers/readerprofile.h"
 #include "readers/readerwindow.h"
@@ -440,6 +441,42 @@ TEST_F(ShippedDictionaryTest, DoubleClickInTheReaderShowsTheEntries) {
   for (int tab = 0; tab < 3; ++tab) {
     EXPECT_TRUE(w->tabMarked(tab)) << tab;
     EXPECT_GT(w->box(tab + 1)->toPlainText().size(), 200) << tab;
+  }
+}
+
+// Pictures of "Form11" after double-clicking "Abraham" and of the pop-up,
+// for looking at; written when LUMEN_SHOT_DIR names a folder.
+TEST_F(ShippedDictionaryTest, ScreenshotsOfAbraham) {
+  if (!app.linkShippedData({"oldtsmt.asc", "Easton.idx", "Easton.dat", "Naves.idx", "nave.dat", "Torry.idx",
+                            "Torry.dat"}))
+    GTEST_SKIP() << "data not built";
+  platform::FontMapper fonts;
+  app.context.fonts = &fonts;
+  readers::ReaderWindow reader(readers::oldTestamentReader());
+  reader.show();
+  auto* text = reader.findChild<QPlainTextEdit*>("txtContent");
+  ASSERT_TRUE(text);
+  text->setPlainText("Ge:17:5: but thy name shall be Abraham; for a father of many nations have I made thee.");
+  doubleClick(text, "Abraham;");
+  TabbedDictionaryWindow* w = shell::windowAs<TabbedDictionaryWindow>("Form11");
+  ASSERT_TRUE(w);
+  w->back(ReferenceWork::Easton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const QPixmap easton = w->grab();
+  w->selectTab(1);
+  const QPixmap nave = w->grab();
+  w->selectTab(2);
+  const QPixmap torrey = w->grab();
+  referenceLookupFrom(&reader, "Zzyzx");
+  QWidget* popup = WindowRegistry::instance().find("Formsrch");
+  ASSERT_TRUE(popup);
+  const QPixmap notFound = popup->grab();
+  EXPECT_FALSE(easton.isNull());
+  if (const char* dir = std::getenv("LUMEN_SHOT_DIR")) {
+    easton.save(QString::fromLocal8Bit(dir) + "/form11-abraham.png");
+    nave.save(QString::fromLocal8Bit(dir) + "/form11-abraham-naves.png");
+    torrey.save(QString::fromLocal8Bit(dir) + "/form11-abraham-torry.png");
+    notFound.save(QString::fromLocal8Bit(dir) + "/formsrch.png");
   }
 }
 
