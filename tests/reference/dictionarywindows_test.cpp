@@ -14,6 +14,7 @@
 #include "shell/windowregistry.h"
 #include "tests/support/widgetapp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -378,11 +379,41 @@ TEST_F(DictionaryWindowsTest, TwoPaneRefusesRequestsOf32768Bytes) {
   }
 }
 
-TEST_F(DictionaryWindowsTest, ReaderCommandsAreSet) {
-  ASSERT_TRUE(readers::readerCommand(readers::ReaderCommand::ReferenceDisplay));
-  const auto* help = readers::readerCommand(readers::ReaderCommand::ReferenceHelp);
+TEST_F(DictionaryWindowsTest, TheReadersMenuItemsAndButtonLookUpTheSelection) {
+  readers::ReaderWindow reader(readers::newTestamentReader());
+  reader.show();
+  auto* text = reader.findChild<QPlainTextEdit*>("txtContent");
+  ASSERT_TRUE(text);
+  auto* display = reader.findChild<QAction*>("mnuEmw");
+  auto* button = reader.findChild<QAbstractButton*>("SSCommand20");
+  ASSERT_TRUE(display && button);
+  EXPECT_TRUE(display->isEnabled());
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->text(), "R");
+
+  text->setPlainText("Moses Abaddon");
+  QTextCursor cursor(text->document());
+  cursor.setPosition(0);
+  cursor.setPosition(5, QTextCursor::KeepAnchor);
+  text->setTextCursor(cursor);
+  display->trigger();
+  ASSERT_TRUE(tabbed());
+  EXPECT_EQ(tabbed()->selectedTab(), 0);
+  EXPECT_EQ(app.dir.read("SELECTE.DAT"), "00000006 Moses\r\n");
+
+  cursor.setPosition(6);
+  cursor.setPosition(13, QTextCursor::KeepAnchor);
+  text->setTextCursor(cursor);
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(tabbed());
+  EXPECT_EQ(tabbed()->selectedTab(), 1);
+  EXPECT_EQ(app.dir.read("SELECTE.DAT"), "");
+
+  auto* help = reader.findChild<QAction*>("mnuEashlp");
   ASSERT_TRUE(help);
-  (*help)(nullptr, nullptr);
+  EXPECT_TRUE(help->isEnabled());
+  app.dialogs.messages.clear();
+  help->trigger();
   ASSERT_EQ(app.dialogs.messages.size(), 1u);
   EXPECT_EQ(app.dialogs.messages[0].title, "Help Reference");
   EXPECT_EQ(app.dialogs.messages[0].icon, shell::Icon::Information);
