@@ -128,7 +128,8 @@ TEST(DataBuilderProgram, WithoutSourcesTheirWorksStayEmpty) {
   if (!swordModulesInstalled()) GTEST_SKIP() << "SWORD modules not installed";
   test::TempDir dir;
   fs::create_directory(dir / "app");
-  dir.write("app/DICTION.dat", "Mine - my own line\r\n");
+  // The user's file, its name spelt in another case.
+  dir.write("app/diction.dat", "Mine - my own line\r\n");
   Outcome run = runBuilder({"--out", q(dir / "app"), "--sources", q(dir / "no-such-folder")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* said : {"Easton's Bible Dictionary", "Torrey's Topics", "Hitchcock's Bible Names",
@@ -140,7 +141,8 @@ TEST(DataBuilderProgram, WithoutSourcesTheirWorksStayEmpty) {
   }
   EXPECT_GT(fs::file_size(dir / "app" / "nave.dat"), 1'000'000u);
   EXPECT_TRUE(fs::exists(dir / "app" / "JUDEMHC.rtf"));
-  EXPECT_EQ(dir.read("app/DICTION.dat"), "Mine - my own line\r\n");
+  EXPECT_EQ(dir.read("app/diction.dat"), "Mine - my own line\r\n");
+  EXPECT_FALSE(fs::exists(dir / "app" / "DICTION.dat"));
 }
 
 // A source whose headwords miss what the program's fixed lines name: the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/textfile.h"
+#include "platform/workdir.h"
 #include "tools/databuilder/commentary.h"
 #include "tools/databuilder/datafiles.h"
 #include "tools/databuilder/documents.h"
@@ -224,7 +225,10 @@ bool buildReferenceWorks(const ReferenceBuildOptions& options) {
 
   // The word dictionary is the user's own file: the example goes in only
   // while there is none.
-  bool dictionaryExample = !fs::exists(options.out / "DICTION.dat", ec);
+  // The user's own word dictionary, in whatever case its name is spelt, is
+  // never replaced.
+  bool dictionaryExample =
+      !platform::fileExists(platform::resolveNoCase(options.out, "DICTION.dat"));
   if (dictionaryExample) files.push_back({"DICTION.dat", wordDictionaryExample()});
 
   int written = 0;
