@@ -10,6 +10,7 @@
 #include "reference/strongsentry.h"
 #include "shell/appcontext.h"
 #include "shell/clock.h"
+#include "shell/highlight.h"
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,7 +36,6 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
-#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
@@ -53,14 +52,6 @@ using shell::WindowRegistry;
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// Only spaces are trimmed, as the readers trim their answers and highlights.
-QString trimSpaces(const QString& text) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-  return text.mid(begin, end - begin);
-}
 
 // The text box shows line feeds where the files hold CR LF.
 QString forDisplay(std::string_view bytes) {
@@ -123,22 +114,7 @@ void ReaderTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  QTextCursor at = cursorForPosition(event->position().toPoint());
-  const QTextBlock block = at.block();
-  const QString line = block.text();
-  auto isSpace = [](QChar c) { return c.isSpace(); };
-  qsizetype i = at.positionInBlock();
-  if (i >= line.size() || isSpace(line[i])) --i;  // the pointer just after a word
-  QTextCursor select(document());
-  select.setPosition(at.position());
-  if (i >= 0 && i < line.size() && !isSpace(line[i])) {
-    qsizetype start = i, end = i + 1;
-    while (start > 0 && !isSpace(line[start - 1])) --start;
-    while (end < line.size() && !isSpace(line[end])) ++end;
-    select.setPosition(block.position() + int(start));
-    select.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
-  }
-  setTextCursor(select);
+  setTextCursor(shell::runOfNonSpaceAt(*document(), cursorForPosition(event->position().toPoint()).position()));
   event->accept();
   emit wordDoubleClicked();
 }
@@ -775,15 +751,7 @@ void ReaderWindow::displayChapter() {
 // Tools
 
 QString ReaderWindow::readHighlight() {
-  QString selected = text_->textCursor().selectedText();
-  selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(selected);
-  QString back = clipboard->text();
-  // A desktop without a clipboard still searches the selection.
-  if (back.isEmpty()) back = selected;
-  return trimSpaces(back);
+  return shell::highlightThroughClipboard(text_->textCursor().selectedText());
 }
 
 void ReaderWindow::find() {
@@ -791,7 +759,7 @@ void ReaderWindow::find() {
   if (QScreen* screen = this->screen()) topLeft = screen->geometry().topLeft();
   auto answer = app().dialogs.input(this, QStringLiteral("Enter a word or phrase to locate:"),
                                     QStringLiteral("FIND"), QString(), topLeft);
-  QString wanted = trimSpaces(answer.value_or(QString()));
+  QString wanted = shell::trimSpaces(answer.value_or(QString()));
   if (wanted.isEmpty()) return;
   const bool whole = wholeWords_->isChecked();
   if (whole) wanted = QLatin1Char(' ') + wanted + QLatin1Char(' ');
@@ -927,7 +895,7 @@ void ReaderWindow::favorite() {
   if (QScreen* screen = this->screen()) topLeft = screen->geometry().topLeft();
   auto answer = app().dialogs.input(this, QStringLiteral("Enter the URL:"), QStringLiteral("Internet"),
                                     platform::fromCp1252(address), topLeft);
-  const QString wanted = trimSpaces(answer.value_or(QString()));
+  const QString wanted = shell::trimSpaces(answer.value_or(QString()));
   if (wanted.isEmpty()) return;
   settings.writeInternet(profile_.settingsWindow, platform::toCp1252(wanted));
   app().opener.open(wanted.toStdString());

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "readers/readercommands.h"
 #include "shell/appcontext.h"
+#include "shell/highlight.h"
 #include "shell/richtext/rtfreader.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
@@ -51,21 +52,7 @@ constexpr double kToolGap = 60;
 
 // The list of books; moving through it with the keys chooses each book
 // reached, as a click does. Taking the focus chooses nothing.
-class BookList : public QListWidget {
- public:
-  BookList(QWidget* parent, std::function<void(QListWidgetItem*)> chosen)
-      : QListWidget(parent), chosen_(std::move(chosen)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    QListWidgetItem* before = currentItem();
-    QListWidget::keyPressEvent(event);
-    if (currentItem() && currentItem() != before) chosen_(currentItem());
-  }
-
- private:
-  std::function<void(QListWidgetItem*)> chosen_;
-};
+using BookList = shell::KeyChoosingList;
 
 // "Exit": a label that answers a click.
 class ExitLabel : public QLabel {

@@ -2,13 +2,13 @@
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
+#include "shell/highlight.h"
 #include "shell/qtconvert.h"
 #include "shell/richtext/rtfreader.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -18,7 +18,6 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,18 +124,7 @@ bool RichEntryBox::loadFile(const std::filesystem::path& path) {
 }
 
 void RichEntryBox::selectRunAt(int position) {
-  QTextCursor cursor(document());
-  cursor.setPosition(std::clamp(position, 0, std::max(0, document()->characterCount() - 1)));
-  const QTextBlock block = cursor.block();
-  const QString line = block.text();
-  const int at = cursor.position() - block.position();
-  int start = at;
-  while (start > 0 && !line.at(start - 1).isSpace()) --start;
-  int end = at;
-  while (end < line.size() && !line.at(end).isSpace()) ++end;
-  cursor.setPosition(block.position() + start);
-  cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  setTextCursor(shell::runOfNonSpaceAt(*document(), position));
 }
 
 void RichEntryBox::selectionMoved() {
@@ -176,17 +164,7 @@ void RichEntryBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QString selectionThroughClipboard(QString selected) {
-  selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(selected);
-  QString back = clipboard->text();
-  if (back.isEmpty()) back = selected;  // a desktop without a clipboard
-  qsizetype start = 0, end = back.size();
-  while (start < end && back.at(start) == QLatin1Char(' ')) ++start;
-  while (end > start && back.at(end - 1) == QLatin1Char(' ')) --end;
-  return back.mid(start, end - start);
+  return shell::highlightThroughClipboard(std::move(selected));
 }
 
 // ---------------------------------------------------------------------------

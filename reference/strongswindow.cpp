@@ -2,13 +2,13 @@
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
+#include "shell/highlight.h"
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
 #include "store/handoff.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QKeyEvent>
@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
 
 #include <algorithm>
 #include <functional>
@@ -74,39 +73,14 @@ QFont georgia(bool bold) {
 
 // A number list. Moving through it with the keys looks up each number
 // reached, as a click does.
-class NumberList : public QListWidget {
- public:
-  NumberList(QWidget* parent, std::function<void(QListWidgetItem*)> chosen)
-      : QListWidget(parent), chosen_(std::move(chosen)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    QListWidgetItem* before = currentItem();
-    QListWidget::keyPressEvent(event);
-    if (currentItem() && currentItem() != before) chosen_(currentItem());
-  }
-
- private:
-  std::function<void(QListWidgetItem*)> chosen_;
-};
+using NumberList = shell::KeyChoosingList;
 
 }  // namespace
 
 EntryTextBox::EntryTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void EntryTextBox::selectRunAt(int position) {
-  QTextCursor cursor(document());
-  cursor.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
-  const QTextBlock block = cursor.block();
-  const QString line = block.text();
-  const int at = cursor.position() - block.position();
-  int start = at;
-  while (start > 0 && !line.at(start - 1).isSpace()) --start;
-  int end = at;
-  while (end < line.size() && !line.at(end).isSpace()) ++end;
-  cursor.setPosition(block.position() + start);
-  cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  setTextCursor(shell::runOfNonSpaceAt(*document(), position));
 }
 
 void EntryTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -234,12 +208,7 @@ void StrongsWindow::lookUpListItem(int list, const QString& item) {
 
 void StrongsWindow::followHighlight() {
   // The highlight goes through the clipboard, where it stays afterwards.
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  const QString selected = text1_->textCursor().selectedText();
-  clipboard->clear();
-  clipboard->setText(selected);
-  QString highlight = clipboard->text();
-  if (highlight.isEmpty()) highlight = selected;  // a host without a clipboard
+  const QString highlight = shell::highlightThroughClipboard(text1_->textCursor().selectedText());
   const ReferenceParse parse = parseReference(platform::toCp1252(highlight));
   switch (parse.kind) {
     case ReferenceKind::NoHighlight:

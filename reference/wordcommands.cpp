@@ -3,11 +3,11 @@
 #include "platform/cp1252.h"
 #include "reference/commentary.h"
 #include "shell/appcontext.h"
+#include "shell/highlight.h"
 #include "shell/windowregistry.h"
 #include "store/handoff.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 
 namespace lumen::reference {
@@ -28,17 +28,7 @@ shell::Icon iconOf(NoticeIcon icon) {
 
 }  // namespace
 
-QString readHighlight(QString selected) {
-  selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(selected);
-  QString back = clipboard->text();
-  // A desktop without a clipboard still looks the selection up.
-  if (back.isEmpty()) back = selected;
-  return trimSpaces(back);
-}
+QString readHighlight(QString selected) { return shell::highlightThroughClipboard(std::move(selected)); }
 
 void showNotices(QWidget* parent, const std::vector<Notice>& notices) {
   for (const Notice& notice : notices) {
