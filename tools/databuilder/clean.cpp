@@ -435,4 +435,20 @@ std::vector<std::string> entryFileLines(std::string_view markup, Lexicon lexicon
   return fixShortLines(std::move(lines));
 }
 
+std::string collapseWhitespace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pending = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      pending = !out.empty();
+      continue;
+    }
+    if (pending) out.push_back(' ');
+    pending = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace lumen::databuilder

@@ -29,6 +29,9 @@ std::string verseText(std::string_view osis, VerseForm form);
 // combining marks are dropped; anything else becomes '?'.
 std::string toPlainCp1252(std::string_view utf8);
 
+// Runs of spaces, tabs and line ends become one space; the ends are trimmed.
+std::string collapseWhitespace(std::string_view text);
+
 enum class Lexicon { Hebrew, Greek };
 
 // One dictionary entry (TEI markup of the Strong's modules) as its text

@@ -8,23 +8,6 @@
 namespace lumen::databuilder {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string collapse(std::string_view text) {
-  std::string out;
-  bool pending = false;
-  for (char c : text) {
-    if (isSpace(c)) {
-      pending = !out.empty();
-      continue;
-    }
-    if (pending) out.push_back(' ');
-    pending = false;
-    out.push_back(c);
-  }
-  return out;
-}
-
 // Paragraphs gathered from the markup, each a line of the document.
 class Document {
  public:
@@ -34,7 +17,7 @@ class Document {
 
   // Ends the paragraph being gathered.
   void flush(Style style = Style::Plain) {
-    std::string body = rtfEscape(toPlainCp1252(collapse(run_)));
+    std::string body = rtfEscape(toPlainCp1252(collapseWhitespace(run_)));
     run_.clear();
     if (body.empty()) return;
     switch (style) {
@@ -128,7 +111,7 @@ std::string commentaryRtf(std::string_view bookName, const std::vector<std::stri
   std::vector<std::string> lines = {
       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}",
       "\\viewkind4\\pard\\f0\\fs24",
-      "{\\b\\fs32 " + rtfEscape(toPlainCp1252(moduleTitle.empty() ? bookName : collapse(moduleTitle))) +
+      "{\\b\\fs32 " + rtfEscape(toPlainCp1252(moduleTitle.empty() ? bookName : collapseWhitespace(moduleTitle))) +
           "}\\par",
       "{\\i Matthew Henry's Concise Commentary}\\par",
   };

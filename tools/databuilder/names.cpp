@@ -6,23 +6,6 @@
 namespace lumen::databuilder {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string collapse(std::string_view text) {
-  std::string out;
-  bool pending = false;
-  for (char c : text) {
-    if (isSpace(c)) {
-      pending = !out.empty();
-      continue;
-    }
-    if (pending) out.push_back(' ');
-    pending = false;
-    out.push_back(c);
-  }
-  return out;
-}
-
 }  // namespace
 
 std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
@@ -84,8 +67,8 @@ bool bibleNamesFile(std::string_view csv, std::string& out, std::string& error, 
   }
   for (std::size_t i = 1; i < records.size(); ++i) {
     const auto& r = records[i];
-    std::string name = r.empty() ? "" : collapse(toPlainCp1252(r[0]));
-    std::string meaning = r.size() < 2 ? "" : collapse(toPlainCp1252(r[1]));
+    std::string name = r.empty() ? "" : collapseWhitespace(toPlainCp1252(r[0]));
+    std::string meaning = r.size() < 2 ? "" : collapseWhitespace(toPlainCp1252(r[1]));
     if (name.empty() || meaning.empty()) {
       error = "record " + std::to_string(i + 1) + " lacks a name or a meaning";
       return false;

@@ -17,21 +17,6 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Runs of white space as one space, ends trimmed.
-std::string collapse(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool pending = false;
-  for (char c : text) {
-    if (isSpace(c)) {
-      pending = !out.empty();
-      continue;
-    }
-    if (pending) out.push_back(' ');
-    pending = false;
-    out.push_back(c);
-  }
-  return out;
-}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -52,7 +37,7 @@ std::string collapseKeepEnds(std::string_view text) {
   if (text.empty()) return {};
   bool lead = isSpace(text.front());
   bool tail = isSpace(text.back());
-  std::string body = collapse(text);
+  std::string body = collapseWhitespace(text);
   if (body.empty()) return " ";
   return (lead ? " " : "") + body + (tail ? " " : "");
 }
@@ -119,7 +104,7 @@ std::string blueReference(std::string_view id, std::string_view headword) {
 namespace {
 
 std::string normalisedName(std::string_view name) {
-  std::string text = collapse(name);
+  std::string text = collapseWhitespace(name);
   std::string_view v = text;
   while (!v.empty() && (v.back() == '.' || v.back() == ' ')) v.remove_suffix(1);
   while (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = trim(v.substr(1, v.size() - 2));
@@ -175,7 +160,7 @@ const HeadwordResolver::Target* HeadwordResolver::find(std::string_view name) co
 // --- Cross references ------------------------------------------------------
 
 std::string crossReferenceRtf(std::string_view utf8, const HeadwordResolver& resolver) {
-  std::string text = collapse(toPlainCp1252(utf8));
+  std::string text = collapseWhitespace(toPlainCp1252(utf8));
   std::string_view rest = text;
 
   // The lead word stays as written.
@@ -296,7 +281,7 @@ std::vector<ZefaniaItem> parseEastonXml(std::string_view xml) {
       case MarkupToken::Kind::Open:
         if (token.name == "item") {
           items.emplace_back();
-          items.back().headword = collapse(attribute(token.attrs, "id").value_or(""));
+          items.back().headword = collapseWhitespace(attribute(token.attrs, "id").value_or(""));
           inItem = true;
         } else if (inItem && token.name == "description") {
           if (descriptionDepth++ == 0) items.back().paragraphs.emplace_back();
@@ -407,7 +392,7 @@ std::vector<TorreyTopic> parseTorreyXml(std::string_view xml) {
       case MarkupToken::Kind::Open:
         if (token.name == "item") {
           topics.emplace_back();
-          topics.back().headword = collapse(mendQuotes(attribute(token.attrs, "id").value_or("")));
+          topics.back().headword = collapseWhitespace(mendQuotes(attribute(token.attrs, "id").value_or("")));
           inItem = true;
           open.clear();
         } else if (inItem && token.name == "description") {
@@ -430,10 +415,10 @@ std::vector<TorreyTopic> parseTorreyXml(std::string_view xml) {
           open.pop_back();
         } else if (token.name == "title" && inTitle) {
           inTitle = false;
-          open.back()->title = collapse(mendQuotes(run));
+          open.back()->title = collapseWhitespace(mendQuotes(run));
         } else if (token.name == "see" && inSee) {
           inSee = false;
-          std::string see = collapse(mendQuotes(run));
+          std::string see = collapseWhitespace(mendQuotes(run));
           if (!see.empty()) open.back()->crossReferences.push_back(see);
         }
         break;
@@ -592,7 +577,7 @@ std::vector<std::string> naveLines(std::string_view markup, const HeadwordResolv
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // The module opens its lines with an arrow, which the code page lacks.
     replaceAll(lines[i], "\xE2\x86\x92", " ");
-    std::string text = collapse(toPlainCp1252(lines[i]));
+    std::string text = collapseWhitespace(toPlainCp1252(lines[i]));
     std::string line =
         tidyLine(linkSpelledReferences(text, resolver, [](std::string_view t) { return rtfEscape(t); }));
     if (line.empty()) continue;
@@ -614,7 +599,7 @@ std::vector<TopicEntry> numberedEntries(Work work, const std::vector<Source>& so
   for (std::size_t i = 0; i < sources.size(); ++i) {
     TopicEntry entry;
     entry.id = topicId(work, int(i) + 1);
-    std::string source = collapse(toPlainCp1252(sourceName(sources[i])));
+    std::string source = collapseWhitespace(toPlainCp1252(sourceName(sources[i])));
     entry.headword = std::string(shippedHeadword(work, source));
     resolver.add(entry.headword, {entry.id, entry.headword});
     if (entry.headword != source) resolver.add(source, {entry.id, entry.headword});
