@@ -8,7 +8,7 @@
 #include "reference/commentarywindow.h"
 #include "shell/richtext/rtfreader.h"
 #include "shell/windowregistry.h"
-#include "tests/support/widgetapp.h"
+#include "tests/bench/windowbench.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -20,8 +20,6 @@ namespace {
 
 using namespace lumen;
 
-lumen::test::WidgetApp* gApp = nullptr;
-
 QTextEdit* documentBox(QWidget* window) {
   return window ? window->findChild<QTextEdit*>(QStringLiteral("RichTextBox1")) : nullptr;
 }
@@ -30,7 +28,7 @@ QTextEdit* documentBox(QWidget* window) {
 // scroll bar complete), not only the first screen.
 void openWindow(benchmark::State& state, const char* key, bool whole) {
   auto& registry = shell::WindowRegistry::instance();
-  gApp->dir.write("SELECTO.DAT", std::string(key) + "\r\n");
+  test::benchApp().dir.write("SELECTO.DAT", std::string(key) + "\r\n");
   for (auto _ : state) {
     registry.close(QStringLiteral("Form12"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -46,7 +44,7 @@ void openWindow(benchmark::State& state, const char* key, bool whole) {
 
 void chooseInList(benchmark::State& state, const char* book) {
   auto& registry = shell::WindowRegistry::instance();
-  gApp->dir.write("SELECTO.DAT", "\r\n");
+  test::benchApp().dir.write("SELECTO.DAT", "\r\n");
   registry.close(QStringLiteral("Form12"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto* window = qobject_cast<reference::CommentaryWindow*>(registry.show(QStringLiteral("Form12")));
@@ -59,7 +57,7 @@ void chooseInList(benchmark::State& state, const char* book) {
 }
 
 void readOnly(benchmark::State& state, const char* file) {
-  auto bytes = platform::readFile(gApp->work.path(file));
+  auto bytes = platform::readFile(test::benchApp().work.path(file));
   if (!bytes) {
     state.SkipWithError("no file");
     return;
@@ -81,26 +79,7 @@ BENCHMARK_CAPTURE(readOnly, Psalms, "PSMHC.rtf")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--app" && i + 1 < argc) {
-      qputenv("LUMEN_APP_DIR", argv[++i]);
-      continue;
-    }
-    rest.push_back(argv[i]);
-  }
-  int n = int(rest.size());
-  QApplication application(n, rest.data());
-  lumen::test::WidgetApp app;
-  gApp = &app;
-  if (!app.linkShippedData({"PSMHC.rtf", "GEMHC.rtf"})) {
-    std::cerr << "commentary_bench: no commentary files; build the data and pass --app DIR\n";
-    return 1;
-  }
-  reference::registerCommentaryWindows();
-  benchmark::Initialize(&n, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumen::test::runWindowBenchmarks(
+      argc, argv, "commentary_bench", {"PSMHC.rtf", "GEMHC.rtf"},
+      [](lumen::test::WidgetApp&) { lumen::reference::registerCommentaryWindows(); });
 }

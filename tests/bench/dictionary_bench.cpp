@@ -9,7 +9,7 @@
 #include "reference/referencelookup.h"
 #include "reference/register_dictionary.h"
 #include "shell/windowregistry.h"
-#include "tests/support/widgetapp.h"
+#include "tests/bench/windowbench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +23,6 @@
 namespace {
 
 using namespace lumen;
-
-lumen::test::WidgetApp* gApp = nullptr;
 
 void doubleClickToWindow(benchmark::State& state, const char* book, const char* chapter, const char* word) {
   readers::ReaderWindow reader(readers::oldTestamentReader());
@@ -68,9 +66,9 @@ BENCHMARK_CAPTURE(doubleClickToWindow, God, "GENESIS", "1", "God")->Unit(benchma
 // The files alone: the three index searches and the tabs' working files.
 void lookUpAndBuild(benchmark::State& state, const char* word) {
   for (auto _ : state) {
-    auto result = reference::referenceLookup(gApp->work, word,
+    auto result = reference::referenceLookup(test::benchApp().work, word,
                                              reference::lookupRules(reference::LookupVariant::Reader));
-    auto tabs = reference::openTabbedDictionary(gApp->work);
+    auto tabs = reference::openTabbedDictionary(test::benchApp().work);
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(tabs);
   }
@@ -81,28 +79,12 @@ BENCHMARK_CAPTURE(lookUpAndBuild, Abraham, "Abraham")->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--app" && i + 1 < argc) {
-      qputenv("LUMEN_APP_DIR", argv[++i]);
-      continue;
-    }
-    rest.push_back(argv[i]);
-  }
-  int n = int(rest.size());
-  QApplication application(n, rest.data());
-  lumen::test::WidgetApp app;
-  gApp = &app;
-  if (!app.linkShippedData({"oldtsmt.asc", "oldtsms.asc", "Easton.idx", "Easton.dat", "Naves.idx", "nave.dat",
-                            "Torry.idx", "Torry.dat"})) {
-    std::cerr << "dictionary_bench: no data files; build the data and pass --app DIR\n";
-    return 1;
-  }
-  app.context.settings().createDefaults();
-  reference::registerDictionaryWindows();
-  benchmark::Initialize(&n, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumen::test::runWindowBenchmarks(
+      argc, argv, "dictionary_bench",
+      {"oldtsmt.asc", "oldtsms.asc", "Easton.idx", "Easton.dat", "Naves.idx", "nave.dat", "Torry.idx",
+       "Torry.dat"},
+      [](lumen::test::WidgetApp& app) {
+        app.context.settings().createDefaults();
+        lumen::reference::registerDictionaryWindows();
+      });
 }

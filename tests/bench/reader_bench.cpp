@@ -3,7 +3,7 @@
 // all, on the shipped text. Offscreen; pass --app DIR or set LUMEN_APP_DIR.
 #include "readers/readerprofile.h"
 #include "readers/readerwindow.h"
-#include "tests/support/widgetapp.h"
+#include "tests/bench/windowbench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,8 +17,6 @@
 namespace {
 
 using namespace lumen;
-
-lumen::test::WidgetApp* gApp = nullptr;
 
 void chapter(benchmark::State& state, const char* book, const char* number, bool strongs) {
   readers::ReaderWindow window(readers::oldTestamentReader());
@@ -36,7 +34,7 @@ void chapter(benchmark::State& state, const char* book, const char* number, bool
   auto* box = window.findChild<QWidget*>("txtContent");
   QString shown = box ? box->property("plainText").toString() : QString();
   if (!shown.contains(QStringLiteral("END OF CHAPTER"))) {
-    for (auto& m : gApp->dialogs.messages) std::cerr << m.text.toStdString() << "\n";
+    for (auto& m : test::benchApp().dialogs.messages) std::cerr << m.text.toStdString() << "\n";
     state.SkipWithError("chapter not shown");
   }
 }
@@ -49,26 +47,7 @@ BENCHMARK_CAPTURE(chapter, Psalm119Strongs, "PSALMS", "119", true)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--app" && i + 1 < argc) {
-      qputenv("LUMEN_APP_DIR", argv[++i]);
-      continue;
-    }
-    rest.push_back(argv[i]);
-  }
-  int n = int(rest.size());
-  QApplication application(n, rest.data());
-  lumen::test::WidgetApp app;
-  gApp = &app;
-  if (!app.linkShippedData({"oldtsmt.asc", "oldtsms.asc", "nwtsmt.asc", "nwtsmts.asc"})) {
-    std::cerr << "reader_bench: no verse files; build the data and pass --app DIR\n";
-    return 1;
-  }
-  app.context.settings().createDefaults();
-  benchmark::Initialize(&n, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumen::test::runWindowBenchmarks(
+      argc, argv, "reader_bench", {"oldtsmt.asc", "oldtsms.asc", "nwtsmt.asc", "nwtsmts.asc"},
+      [](lumen::test::WidgetApp& app) { app.context.settings().createDefaults(); });
 }
