@@ -15,6 +15,7 @@
 #include "shell/statushints.h"
 #include "shell/twips.h"
 #include "shell/windowregistry.h"
+#include "shell/waitpointer.h"
 #include "store/handoff.h"
 #include "store/versekey.h"
 
@@ -87,22 +88,6 @@ void closeForGood(const QString& name) {
     if (!closing->isVisible()) delete closing;
   }
 }
-
-// Keeps the pointer an hourglass while it lives.
-class Hourglass {
- public:
-  Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Hourglass() { restore(); }
-  void restore() {
-    if (active_) QApplication::restoreOverrideCursor();
-    active_ = false;
-  }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-
- private:
-  bool active_ = true;
-};
 
 }  // namespace
 
@@ -795,7 +780,7 @@ void ReaderWindow::searchTestament(Testament searched) {
     app().message(this, Message{qs(kNoHighlightMessage), QStringLiteral("Try Again"), Buttons::Ok,
                                 Icon::Exclamation, std::nullopt});
   }
-  Hourglass hourglass;
+  shell::WaitPointer hourglass;
   SearchOptions options{caseSensitive_->isChecked(), wholeWords_->isChecked()};
   TestamentSearch result =
       readers::searchTestament(app().work, searched, platform::toCp1252(highlight), options);
@@ -842,7 +827,7 @@ void ReaderWindow::strongsLookup() {
     return;
   }
   const std::string word = cleanWord(platform::toCp1252(highlight), true);
-  Hourglass hourglass;
+  shell::WaitPointer hourglass;
   auto key = strongsKey(word);
   if (!key) return;  // a plain word: nothing to look up
 

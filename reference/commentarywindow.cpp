@@ -8,6 +8,7 @@
 #include "shell/statushints.h"
 #include "shell/twips.h"
 #include "shell/windowregistry.h"
+#include "shell/waitpointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,15 +167,6 @@ QToolButton* pictureButton(QWidget* parent, const char* name, Art art, std::stri
   button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
-
-// The hourglass while a document loads.
-class WaitPointer {
- public:
-  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 }  // namespace
 
@@ -363,7 +355,7 @@ void CommentaryWindow::showDocument(const DocumentChoice& choice) {
   setWindowTitle(qs(kCommentaryCaption));
   if (!choice.file.empty()) {
     setWindowTitle(qs(choice.caption));
-    WaitPointer wait;
+    shell::WaitPointer wait;
     const platform::fs::path path = shell::app().work.path(choice.file);
     if (richtext::loadRtfFile(*text_, path)) keepForPrinting(shell::app().work, choice.file);
     else text_->clear();

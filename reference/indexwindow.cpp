@@ -6,6 +6,7 @@
 #include "shell/statushints.h"
 #include "shell/twips.h"
 #include "shell/windowregistry.h"
+#include "shell/waitpointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,15 +47,6 @@ IndexWindowProfile makeProfile(IndexWork work, const char* name, const char* cap
           kDarkRed,
           Qt::white};
 }
-
-// The hourglass while the index is read.
-class WaitPointer {
- public:
-  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 // The headword list: Enter on an item counts as a click on it.
 class HeadwordList : public QListWidget {
@@ -161,7 +153,7 @@ IndexWindow::IndexWindow(IndexWork work, QWidget* parent)
 
 void IndexWindow::chooseLetter(char letter) {
   list1_->clear();
-  WaitPointer wait;
+  shell::WaitPointer wait;
   auto headwords = headwordsOfLetter(shell::app().work, indexRules(profile_.work), letter);
   if (!headwords) return;
   QStringList items;
@@ -174,7 +166,7 @@ void IndexWindow::clickHeadword(const QString& text) {
   shell::WindowRegistry::instance().close(kDictionaryWindow);
   HeadwordClick click;
   {
-    WaitPointer wait;
+    shell::WaitPointer wait;
     click = reference::clickHeadword(shell::app().work, indexRules(profile_.work), platform::toCp1252(text));
   }
   const auto tryAgain = [this](std::string_view message) {

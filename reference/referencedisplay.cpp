@@ -5,6 +5,7 @@
 #include "reference/strongslookup.h"
 #include "shell/appcontext.h"
 #include "shell/windowregistry.h"
+#include "shell/waitpointer.h"
 
 #include <QApplication>
 
@@ -16,15 +17,6 @@ QString qs(std::string_view text) { return QString::fromLatin1(text.data(), qsiz
 
 const QString kTabbedWindow = QStringLiteral("Form11");
 const QString kPopup = QStringLiteral("Formsrch");
-
-// The hourglass while the look-up runs and its window opens.
-class Hourglass {
- public:
-  Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Hourglass() { QApplication::restoreOverrideCursor(); }
-  Hourglass(const Hourglass&) = delete;
-  Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -39,7 +31,7 @@ LookupResult referenceLookupFrom(QWidget* window, const QString& selectedText, L
                                                 shell::Icon::Exclamation, std::nullopt});
     return result;
   }
-  Hourglass hourglass;
+  shell::WaitPointer hourglass;
   result = referenceLookup(shell::app().work, word, lookupRules(variant));
   showLookupResult(result);
   return result;

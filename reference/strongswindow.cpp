@@ -6,6 +6,7 @@
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
+#include "shell/waitpointer.h"
 #include "store/handoff.h"
 
 #include <QApplication>
@@ -53,15 +54,6 @@ QString displayText(std::string_view bytes) {
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
 }
-
-// The hourglass while a look-up runs.
-class WaitPointer {
- public:
-  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 QFont georgia(bool bold) {
   shell::FontSettings settings;
@@ -201,7 +193,7 @@ void StrongsWindow::lookUpListItem(int list, const QString& item) {
       (list == 1) == hebrewFirst ? Dictionary::Hebrew : Dictionary::Greek;
   auto request = listItemRequest(dictionary, platform::toCp1252(item));
   if (!request) return;
-  WaitPointer wait;
+  shell::WaitPointer wait;
   EntryCopy result = lookUpEntry(shell::app().work, *request);
   if (result == EntryCopy::Copied || result == EntryCopy::NotFound) showHandOff();
 }
@@ -224,7 +216,7 @@ void StrongsWindow::followHighlight() {
     case ReferenceKind::Lookup:
       break;
   }
-  WaitPointer wait;
+  shell::WaitPointer wait;
   EntryCopy result = lookUpEntry(shell::app().work, parse.request);
   if (result == EntryCopy::Copied || result == EntryCopy::NotFound) showHandOff();
 }

@@ -5,6 +5,7 @@
 #include "shell/appcontext.h"
 #include "shell/highlight.h"
 #include "shell/windowregistry.h"
+#include "shell/waitpointer.h"
 #include "store/handoff.h"
 
 #include <QApplication>
@@ -13,14 +14,6 @@
 namespace lumen::reference {
 
 namespace {
-
-class WaitPointer {
- public:
-  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-  WaitPointer(const WaitPointer&) = delete;
-  WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 shell::Icon iconOf(NoticeIcon icon) {
   return icon == NoticeIcon::Exclamation ? shell::Icon::Exclamation : shell::Icon::Information;
@@ -42,7 +35,7 @@ void runWordLookup(QWidget* parent, WordList list, const QString& selectedText,
   const std::string highlight = platform::toCp1252(readHighlight(selectedText));
   std::vector<Notice> notices;
   {
-    WaitPointer wait;
+    shell::WaitPointer wait;
     notices = lookUp(shell::app().work, list, highlight, titles);
   }
   showNotices(parent, notices);
