@@ -54,12 +54,6 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The text box shows line feeds where the files hold CR LF.
-QString forDisplay(std::string_view bytes) {
-  QString text = platform::fromCp1252(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
 
 const QString kSearchHelp = QStringLiteral(
     "(1) Highlight by dragging the mouse over\n"
@@ -729,7 +723,7 @@ void ReaderWindow::displayChapter() {
     case ChapterDisplay::Status::Shown:
       break;
   }
-  text_->setPlainText(forDisplay(shown.text));
+  text_->setPlainText(shell::displayText(shown.text));
 }
 
 // ---------------------------------------------------------------------------
@@ -800,7 +794,7 @@ void ReaderWindow::searchTestament(Testament searched) {
                                   Icon::Exclamation, std::nullopt});
       return;
     case TestamentSearch::Outcome::Shown:
-      text_->setPlainText(forDisplay(result.text));
+      text_->setPlainText(shell::displayText(result.text));
       break;
     case TestamentSearch::Outcome::NoHighlight:
     case TestamentSearch::Outcome::Skipped:

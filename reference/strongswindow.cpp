@@ -46,14 +46,6 @@ void place(QWidget* control, const Place& p) {
                        shell::twipsToPixelsX(p.width, control), shell::twipsToPixelsY(p.height, control));
 }
 
-// File bytes for a plain text box: Windows-1252 characters, each line end a
-// new line.
-QString displayText(std::string_view bytes) {
-  QString text = platform::fromCp1252(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
 
 QFont georgia(bool bold) {
   shell::FontSettings settings;
@@ -183,7 +175,7 @@ void StrongsWindow::standListsUnderLabel() {
 
 void StrongsWindow::showHandOff() {
   auto bytes = store::HandOffFile(shell::app().work, store::kStrongsEntry).whole();
-  text1_->setPlainText(displayText(bytes.value_or(std::string())));
+  text1_->setPlainText(shell::displayText(bytes.value_or(std::string())));
 }
 
 void StrongsWindow::lookUpListItem(int list, const QString& item) {
@@ -221,6 +213,6 @@ void StrongsWindow::followHighlight() {
   if (result == EntryCopy::Copied || result == EntryCopy::NotFound) showHandOff();
 }
 
-void StrongsWindow::showSignsEmployed() { text1_->setPlainText(displayText(signsEmployedText())); }
+void StrongsWindow::showSignsEmployed() { text1_->setPlainText(shell::displayText(signsEmployedText())); }
 
 }  // namespace lumen::reference

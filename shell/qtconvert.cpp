@@ -5,6 +5,13 @@
 
 namespace lumen::shell {
 
+QString displayText(std::string_view bytes) {
+  QString text = platform::fromCp1252(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 QFont toQFont(const FontSettings& font, const platform::FontMapper* mapper) {
   QString family = platform::fromCp1252(font.name);
   QFont f(mapper ? mapper->hostFamily(family) : family);

@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+
+#include <string_view>
 
 namespace lumen::platform {
 class FontMapper;
@@ -19,6 +22,10 @@ inline QColor toQColor(ColorRef c) {
 inline ColorRef toColorRef(const QColor& c) {
   return ColorRef(c.red()) | (ColorRef(c.green()) << 8) | (ColorRef(c.blue()) << 16);
 }
+
+// File bytes (Windows-1252) as a plain text box shows them: each line end,
+// CR LF or a lone CR, a line feed.
+QString displayText(std::string_view bytes);
 
 // The font to show; the family goes through the mapper when one is given, so
 // that a stored "Georgia" shows in an installed serif face.
