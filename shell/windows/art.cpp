@@ -1,13 +1,17 @@
 #include "shell/windows/art.h"
 
 #include "shell/appcontext.h"
+#include "shell/twips.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include <algorithm>
 
 static void initShellArt() { Q_INIT_RESOURCE(art); }
 
@@ -48,6 +52,16 @@ QFont serifFont(qreal pointSize, bool bold, bool italic) {
   font.setBold(bold);
   font.setItalic(italic);
   return font;
+}
+
+void fixSizeAndCentre(QWidget* window, QLayout* layout, double widthTwips, double heightTwips) {
+  QSize size = twipsToPixels(widthTwips, heightTwips, window);
+  int width = std::max(size.width(), layout->minimumSize().width());
+  int height = std::max(size.height(), layout->hasHeightForWidth()
+                                           ? layout->totalHeightForWidth(width)
+                                           : layout->totalMinimumSize().height());
+  window->setFixedSize(width, height);
+  centreOnScreen(window);
 }
 
 void centreOnScreen(QWidget* window) {

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+class QLayout;
+
 namespace lumen::shell {
 
 // Names of the drawings.
@@ -30,5 +32,9 @@ QFont serifFont(qreal pointSize, bool bold = false, bool italic = false);
 
 // Moves the window to the middle of its screen's available area.
 void centreOnScreen(QWidget* window);
+
+// Fixes the window at the size given in twips, or larger where its layout
+// needs more room, and centres it on the screen.
+void fixSizeAndCentre(QWidget* window, QLayout* layout, double widthTwips, double heightTwips);
 
 }  // namespace lumen::shell

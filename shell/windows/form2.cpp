@@ -141,13 +141,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Loading the main menu makes the settings file when it is missing.
   app().settings().createDefaults();
 
-  QSize size = twipsToPixels(kWidthTwips, kHeightTwips, this);
-  int width = std::max(size.width(), layout->minimumSize().width());
-  int height = std::max(size.height(), layout->hasHeightForWidth()
-                                           ? layout->totalHeightForWidth(width)
-                                           : layout->totalMinimumSize().height());
-  setFixedSize(width, height);
-  centreOnScreen(this);
+  fixSizeAndCentre(this, layout, kWidthTwips, kHeightTwips);
 }
 
 ClickLabel* Form2::addMenuLabel(const char* name, const QString& caption, const QString& toolTip) {

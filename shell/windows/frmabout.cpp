@@ -98,13 +98,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   layout->addWidget(line);
   layout->addLayout(bottom);
 
-  QSize size = twipsToPixels(kWidthTwips, kHeightTwips, this);
-  int width = std::max(size.width(), layout->minimumSize().width());
-  int height = std::max(size.height(), layout->hasHeightForWidth()
-                                           ? layout->totalHeightForWidth(width)
-                                           : layout->totalMinimumSize().height());
-  setFixedSize(width, height);
-  centreOnScreen(this);
+  fixSizeAndCentre(this, layout, kWidthTwips, kHeightTwips);
 }
 
 void FrmAbout::startSysInfo() {
