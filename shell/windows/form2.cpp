@@ -1,7 +1,6 @@
 #include "shell/windows/form2.h"
 
 #include "shell/appcontext.h"
-#include "shell/twips.h"
 #include "shell/windowregistry.h"
 #include "shell/windows/art.h"
 #include "shell/windows/clicklabel.h"

@@ -1,7 +1,6 @@
 #include "shell/windows/frmabout.h"
 
 #include "shell/appcontext.h"
-#include "shell/twips.h"
 #include "shell/windows/art.h"
 #include "shell/windows/sysinfo.h"
 #include "shell/windows/version.h"
