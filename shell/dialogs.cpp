@@ -1,8 +1,16 @@
 #include "shell/dialogs.h"
 
+#include "platform/cp1252.h"
+
 #include "shell/qtconvert.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -75,10 +83,55 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 }
 
 std::optional<FontSettings> QtDialogs::font(QWidget* parent, const FontSettings& current) {
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, toQFont(current, nullptr), parent);
-  if (!ok) return std::nullopt;
-  return fromQFont(chosen, current.color);
+  // The font chooser with its effects and, as the effects section of a font
+  // dialog has it, the text colour from the sixteen basic colours.
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QStringLiteral("Font"));
+  auto* chooser = new QFontDialog(toQFont(current, fonts_), &dialog);
+  chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  chooser->setWindowFlags(Qt::Widget);
+
+  auto* colours = new QComboBox(&dialog);
+  colours->setObjectName(QStringLiteral("FontColor"));
+  static const std::pair<const char*, ColorRef> kBasic[] = {
+      {"Black", 0x000000},  {"Maroon", 0x000080}, {"Green", 0x008000},  {"Olive", 0x008080},
+      {"Navy", 0x800000},   {"Purple", 0x800080}, {"Teal", 0x808000},   {"Gray", 0x808080},
+      {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},    {"Lime", 0x00FF00},   {"Yellow", 0x00FFFF},
+      {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF}};
+  for (const auto& [name, value] : kBasic) {
+    QPixmap swatch(16, 16);
+    swatch.fill(toQColor(value));
+    colours->addItem(QIcon(swatch), QString::fromLatin1(name), QVariant::fromValue(value));
+  }
+  int at = colours->findData(QVariant::fromValue(current.color));
+  if (at < 0) {
+    // A colour of its own stays on offer.
+    QPixmap swatch(16, 16);
+    swatch.fill(toQColor(current.color));
+    colours->addItem(QIcon(swatch), QStringLiteral("Custom"), QVariant::fromValue(current.color));
+    at = colours->count() - 1;
+  }
+  colours->setCurrentIndex(at);
+
+  auto* colourLabel = new QLabel(QStringLiteral("&Color:"), &dialog);
+  colourLabel->setBuddy(colours);
+  auto* colourRow = new QHBoxLayout;
+  colourRow->addWidget(colourLabel);
+  colourRow->addWidget(colours);
+  colourRow->addStretch(1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(chooser);
+  layout->addLayout(colourRow);
+  layout->addWidget(buttons);
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return fromQFont(chooser->currentFont(), colours->currentData().value<ColorRef>(),
+                   platform::fromCp1252(current.name), fonts_);
 }
 
 std::optional<ColorRef> QtDialogs::color(QWidget* parent, ColorRef current) {

@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace lumen::platform {
+class FontMapper;
+}
+
 namespace lumen::shell {
 
 enum class Icon { None, Information, Exclamation, Critical, Question };
@@ -44,9 +48,12 @@ class Dialogs {
                                           const QString& directory, const QString& filter) = 0;
 };
 
-// The real dialogs of the desktop.
+// The real dialogs of the desktop. With a font mapper the font dialog starts
+// from the face a stored family shows in, and a stand-in chosen back is
+// stored under the stored name.
 class QtDialogs : public Dialogs {
  public:
+  explicit QtDialogs(const platform::FontMapper* fonts = nullptr) : fonts_(fonts) {}
   Answer message(QWidget* parent, const Message& message) override;
   std::optional<QString> input(QWidget* parent, const QString& prompt, const QString& title,
                                const QString& initial, std::optional<QPoint> position) override;
@@ -56,6 +63,9 @@ class QtDialogs : public Dialogs {
                                   const QString& filter) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& directory,
                                   const QString& filter) override;
+
+ private:
+  const platform::FontMapper* fonts_;
 };
 
 }  // namespace lumen::shell

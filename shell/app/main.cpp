@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   platform::HostSoundPlayer sound(work);
   platform::HostDesktopOpener opener(work, &drives);
   platform::FontMapper fonts;
-  shell::QtDialogs dialogs;
+  shell::QtDialogs dialogs(&fonts);
   shell::AppContext context{work, drives, programs, sound, opener, dialogs, &fonts};
   shell::setApp(&context);
 

@@ -1,4 +1,6 @@
 #include "shell/clock.h"
+#include "platform/fontmapper.h"
+#include "shell/dialogs.h"
 #include "shell/statushints.h"
 #include "shell/windowregistry.h"
 
@@ -10,6 +12,10 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QComboBox>
+#include <QDialog>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace lumen::shell {
@@ -96,6 +102,41 @@ TEST(ClickSound, MenusPlayTheSoundWhenItIsThere) {
   app.dir.write("drop.wav", "RIFF");
   emit menu.aboutToShow();
   EXPECT_EQ(app.sound.played, (std::vector<std::string>{"", "drop.wav"}));
+}
+
+// The real font dialog returns the chosen face and effects with the text
+// colour picked from its colour list; Cancel returns nothing.
+TEST(QtDialogs, FontDialogCarriesTheTextColour) {
+  test::WidgetApp app;
+  platform::FontMapper fonts;
+  QtDialogs dialogs(&fonts);
+  auto answer = [](bool accept, const QString& colour) {
+    QTimer::singleShot(0, [accept, colour] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (!colour.isEmpty()) {
+        auto* colours = dialog->findChild<QComboBox*>("FontColor");
+        ASSERT_NE(colours, nullptr);
+        colours->setCurrentIndex(colours->findText(colour));
+      }
+      if (accept) dialog->accept(); else dialog->reject();
+    });
+  };
+  FontSettings current{"Georgia", 12, true, false, false, false, 0x000080};
+  answer(true, "Blue");
+  auto chosen = dialogs.font(nullptr, current);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->color, 0xFF0000u);
+  EXPECT_EQ(chosen->size, 12);
+  EXPECT_TRUE(chosen->bold);
+  EXPECT_EQ(chosen->name, "Georgia");  // its stand-in is stored under the stored name
+
+  answer(true, "");  // a colour of its own stays as it was
+  current.color = 0x123456;
+  EXPECT_EQ(dialogs.font(nullptr, current)->color, 0x123456u);
+
+  answer(false, "Red");
+  EXPECT_EQ(dialogs.font(nullptr, current), std::nullopt);
 }
 
 TEST(ClockCaption, TitleSpacesTimeAndDate) {
