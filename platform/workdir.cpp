@@ -1,5 +1,7 @@
 #include "platform/workdir.h"
 
+#include "platform/textfile.h"
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -94,6 +96,11 @@ WorkDir::WorkDir(fs::path root) : root_(std::move(root)) {}
 fs::path WorkDir::path(std::string_view name) const { return resolveNoCase(root_, name); }
 
 bool WorkDir::exists(std::string_view name) const { return fileExists(path(name)); }
+
+bool WorkDir::copy(std::string_view from, std::string_view to) const {
+  auto bytes = readFile(path(from));
+  return bytes && writeFile(path(to), *bytes);
+}
 
 bool WorkDir::remove(std::string_view name) const {
   std::error_code ec;

@@ -40,6 +40,9 @@ class WorkDir {
   // as written inside the folder.
   fs::path path(std::string_view name) const;
   bool exists(std::string_view name) const;
+  // Copies one file over another, replacing it; false when the first cannot
+  // be read or the second cannot be written.
+  bool copy(std::string_view from, std::string_view to) const;
   // Removes the file if present; true when no such file is left.
   bool remove(std::string_view name) const;
   // Deletes every file whose name matches the pattern ("*.tmp"); returns

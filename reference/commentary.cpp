@@ -119,8 +119,7 @@ DocumentChoice bookDocument(std::string_view key) { return documentFor(key); }
 
 bool keepForPrinting(const platform::WorkDir& work, std::string_view file) {
   if (file.empty()) return false;
-  auto bytes = platform::readFile(work.path(file));
-  return bytes && platform::writeFile(work.path(kPrintCopy), *bytes);
+  return work.copy(file, kPrintCopy);
 }
 
 QString trimSpaces(const QString& text) {

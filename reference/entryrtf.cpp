@@ -58,11 +58,6 @@ bool store(const platform::WorkDir& dir, std::string_view file, std::string_view
                                    : platform::appendFile(dir.path(file), bytes);
 }
 
-bool copy(const platform::WorkDir& dir, std::string_view from, std::string_view to) {
-  auto bytes = platform::readFile(dir.path(from));
-  return bytes && platform::writeFile(dir.path(to), *bytes);
-}
-
 std::optional<std::uintmax_t> sizeOf(const platform::WorkDir& dir, std::string_view file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(dir.path(file), error);
@@ -179,7 +174,7 @@ std::array<TabOpening, 3> openTabbedDictionary(const platform::WorkDir& dir) {
     if (failed) continue;
     TabOpening& tab = tabs[std::size_t(work)];
     tab.marked = true;
-    tab.ready = copy(dir, files.built, files.print) && copy(dir, files.built, files.back);
+    tab.ready = dir.copy(files.built, files.print) && dir.copy(files.built, files.back);
   }
   return tabs;
 }
@@ -223,7 +218,7 @@ TwoPaneOpening openTwoPaneDictionary(const platform::WorkDir& dir) {
     result.outcome = TwoPaneOpening::Outcome::TooLarge;
     return result;
   }
-  const bool copied = copy(dir, kTwoPaneBuilt, kUpperPrint) && copy(dir, kTwoPaneBuilt, kTwoPaneBack);
+  const bool copied = dir.copy(kTwoPaneBuilt, kUpperPrint) && dir.copy(kTwoPaneBuilt, kTwoPaneBack);
   result.outcome = copied ? TwoPaneOpening::Outcome::Ready : TwoPaneOpening::Outcome::Failed;
   return result;
 }
@@ -279,17 +274,17 @@ bool crossReferenceJump(const platform::WorkDir& dir, std::string_view selection
   const bool twoPane = box == JumpBox::TwoPaneUpper || box == JumpBox::TwoPaneLower;
   const EntryBuild built = buildEntryById(dir, referenceFiles(*work).data, marker, kTwoPaneBuilt,
                                           twoPane ? HeadwordRule::Always : HeadwordRule::WhenPresent);
-  return built == EntryBuild::Written && copy(dir, kTwoPaneBuilt, jumpPrintCopy(box));
+  return built == EntryBuild::Written && dir.copy(kTwoPaneBuilt, jumpPrintCopy(box));
 }
 
 bool tabbedBack(const platform::WorkDir& dir, ReferenceWork tab, bool marked) {
   const std::string_view back = referenceFiles(tab).back;
-  return marked && dir.exists(back) && copy(dir, back, kBottomPrint);
+  return marked && dir.exists(back) && dir.copy(back, kBottomPrint);
 }
 
 bool twoPaneBack(const platform::WorkDir& dir) {
   if (!dir.exists(kTwoPaneBack)) return false;
-  copy(dir, kTwoPaneBack, kBottomPrint);
+  dir.copy(kTwoPaneBack, kBottomPrint);
   return true;
 }
 

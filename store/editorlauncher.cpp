@@ -30,8 +30,7 @@ bool EditorLauncher::startNotepad(std::string_view file) const {
 }
 
 bool EditorLauncher::copyFile(std::string_view from, std::string_view to) const {
-  auto bytes = platform::readFile(dir_.path(from));
-  return bytes && platform::writeFile(dir_.path(to), *bytes);
+  return dir_.copy(from, to);
 }
 
 bool EditorLauncher::exportToWordProcessor(bool msWord, std::string_view source,
