@@ -1,8 +1,10 @@
-// Speed of the readers' chapter display and testament search over the
-// shipped verse files. Run from the build tree with LUMEN_APP_DIR set to the
+// Speed of the readers' chapter display and testament search, and of the
+// topic display and topic file generator, over the shipped verse files. Run from the build tree with LUMEN_APP_DIR set to the
 // program folder (ctest does), or pass --app DIR.
 #include "readers/chapterdisplay.h"
 #include "readers/testamentsearch.h"
+#include "topics/topicdisplay.h"
+#include "topics/topicfilegenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,47 @@ BENCHMARK_CAPTURE(chapter, Revelation22, Testament::New, "REVELATION", "22", fal
 BENCHMARK_CAPTURE(chapter, Revelation22Strongs, Testament::New, "REVELATION", "22", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, LoveOldTestament, Testament::Old, "love")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, LoveNewTestament, Testament::New, "love")->Unit(benchmark::kMillisecond);
+
+void topic(benchmark::State& state, Testament t, std::string name, topics::TopicList list,
+           std::string book) {
+  const data::TopicRow* row = t == Testament::Old
+                                  ? topics::findOldTestamentRow(name, list, book)
+                                  : topics::findNewTestamentRow(name);
+  for (auto _ : state) {
+    auto shown = row ? topics::showTopic(work(), t, *row, name, list) : std::nullopt;
+    if (!shown) {
+      state.SkipWithError("topic not shown");
+      break;
+    }
+    benchmark::DoNotOptimize(shown->text.data());
+  }
+}
+
+// Generate over the whole Old Testament list: every topic shown as a click
+// shows it, gathered into "PRTALL.TXT".
+void generateAll(benchmark::State& state) {
+  auto rows = data::topics(Testament::Old);
+  topics::TopicFileGenerator generator(work());
+  for (auto _ : state) {
+    bool ok = generator.generate(topics::kOldTestamentTitle, rows.size(), [&](std::size_t i) {
+      topics::showTopic(work(), Testament::Old, rows[i], rows[i].name, topics::TopicList::All);
+    });
+    if (!ok) {
+      state.SkipWithError("PRTALL.TXT not written");
+      break;
+    }
+  }
+}
+
+BENCHMARK_CAPTURE(topic, JacobWrestles, Testament::Old, "Jacob wrestles with the Lord",
+                  topics::TopicList::Book, "Genesis")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(topic, MalachiFromAllTopics, Testament::Old, "The coming day of the Lord",
+                  topics::TopicList::All, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(topic, Psalm119Title, Testament::Old, "Thy Judgement,mercies and words",
+                  topics::TopicList::All, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(topic, RevelationLast, Testament::New, "Behold, I come quickly",
+                  topics::TopicList::All, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK(generateAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include "readers/chapterdisplay.h"
 #include "readers/testamentsearch.h"
 #include "store/versekey.h"
+#include "data/topictable.h"
+#include "topics/topicdisplay.h"
 
 #include <cstdio>
 #include <iostream>
@@ -23,6 +25,8 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  tavora-cli chapter OT|NT BOOK CHAPTER [--strongs] [--raw]\n"
     "  tavora-cli search OT|NT WORD [--case] [--whole] [--raw]\n"
+    "  tavora-cli topics OT|NT\n"
+    "  tavora-cli topic OT|NT NAME [--raw]\n"
     "BOOK is a book as the reader lists it (\"GENESIS\", \"SONG OF SOLOMON\", \"I JOHN\")\n"
     "or its verse-key prefix (\"Ge\", \"Psalms\", \"M't\"); case does not matter.\n"
     "Text is printed as UTF-8 with plain line ends; --raw prints the file's own bytes.\n";
@@ -121,6 +125,47 @@ int search(const Args& args) {
   return 1;
 }
 
+// Every row of a topic table: section, name (with its spaces), start key,
+// stop key, separated by tabs.
+int topicsTable(const Args& args) {
+  if (args.positional.size() != 2) return usageError("topics needs OT|NT");
+  auto testament = testamentOf(args.positional[1]);
+  if (!testament) return usageError("the testament is OT or NT");
+  std::string out;
+  for (const data::TopicRow& row : data::topics(*testament)) {
+    out.append(row.section).append("\t").append(row.name).append("\t");
+    out.append(row.startKey).append("\t").append(row.stopKey).append("\n");
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+// One topic as the all-topics list shows it.
+int topic(const Args& args) {
+  if (args.positional.size() != 3) return usageError("topic needs OT|NT and NAME");
+  auto testament = testamentOf(args.positional[1]);
+  if (!testament) return usageError("the testament is OT or NT");
+  std::string_view name = args.positional[2];
+  const data::TopicRow* row = *testament == data::Testament::Old
+                                  ? topics::findOldTestamentRow(name, topics::TopicList::All, {})
+                                  : topics::findNewTestamentRow(name);
+  if (!row) {
+    std::cerr << "tavora-cli: no topic \"" << name << "\" in the "
+              << (*testament == data::Testament::Old ? "Old" : "New")
+              << " Testament (names are compared exactly, spaces and case included)\n";
+    return 1;
+  }
+  platform::WorkDir dir;
+  auto shown = topics::showTopic(dir, *testament, *row, name, topics::TopicList::All);
+  if (!shown) {
+    std::cerr << "tavora-cli: the scripture file \"" << store::verseFile(*testament, false)
+              << "\" is missing or cannot be read, or a working file cannot be written\n";
+    return 1;
+  }
+  print(shown->text, args.has("--raw"));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +183,7 @@ int main(int argc, char** argv) {
   if (args.positional.empty()) return usageError("no command");
   if (args.positional[0] == "chapter") return chapter(args);
   if (args.positional[0] == "search") return search(args);
+  if (args.positional[0] == "topics") return topicsTable(args);
+  if (args.positional[0] == "topic") return topic(args);
   return usageError("unknown command " + std::string(args.positional[0]));
 }
