@@ -104,6 +104,7 @@ int search(const Args& args) {
   using Outcome = readers::TestamentSearch::Outcome;
   switch (found.outcome) {
     case Outcome::SourceMissing:
+    case Outcome::CannotWrite:
       std::cerr << "tavora-cli: " << found.message << "\n";
       return 1;
     case Outcome::NoHighlight:
