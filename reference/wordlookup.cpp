@@ -123,8 +123,9 @@ Notice helpNotice(WordList list) {
 
 bool addWords(const platform::WorkDir& work, platform::ProgramStarter& programs) {
   // Appending nothing makes a missing file and never shortens an existing
-  // one, even if it appears in between.
-  if (!work.exists(kWordsFile)) platform::appendFile(work.path(kWordsFile), {});
+  // one, even if it appears in between; anything with the name, a link
+  // whose target is gone included, is the user's and stays.
+  if (!platform::entryExists(work.path(kWordsFile))) platform::appendFile(work.path(kWordsFile), {});
   return programs.start({std::string(kAddWordsProgram), {std::string(kWordsFileArgument)},
                          platform::kShowActivated});
 }
