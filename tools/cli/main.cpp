@@ -89,6 +89,7 @@ int chapter(const Args& args) {
     std::cerr << "tavora-cli: " << shown.message << "\n";
     return 1;
   }
+  if (!shown.message.empty()) std::cerr << "tavora-cli: " << shown.message << "\n";
   if (!args.has("--raw")) print(shown.heading + "\r\n\r\n", false);
   print(shown.text, args.has("--raw"));
   return 0;
