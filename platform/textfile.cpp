@@ -87,8 +87,10 @@ void syncFolder(const fs::path& path) {
 }
 
 // Writes the bytes to a new file created exclusively in the same folder and
-// renames it over `path`: a link at either name is never written through,
-// and `path` holds the old or the new bytes, never a part of them.
+// renames it over `path`: a link at either name is never written through.
+// With `sync` (files that must survive a crash) `path` holds the old or the
+// new bytes, never a part of them; without it (working files) the old file
+// is removed first and the name is briefly missing.
 bool replaceWith(const fs::path& path, int fd, const fs::path& temp, std::string_view bytes,
                  bool sync) {
   if (fd < 0) return false;
@@ -97,7 +99,14 @@ bool replaceWith(const fs::path& path, int fd, const fs::path& temp, std::string
   if (::close(fd) != 0) ok = false;
   // Checked again just before the rename, so a file made read-only while
   // the bytes were written is still left alone.
-  if (ok) ok = mayReplace(path) && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok) ok = mayReplace(path);
+  // A working file (no sync asked) is made anew: the old one is removed
+  // before the new one takes its name. Renaming over a file, like cutting
+  // one short and rewriting it, makes ext4 flush the new bytes to the disk
+  // at once, which costs milliseconds for every display; a file that is
+  // never replaced is written back at leisure.
+  if (ok && !sync && ::unlink(path.c_str()) != 0 && errno != ENOENT) ok = false;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (ok && sync) syncFolder(path);
   if (!ok) ::unlink(temp.c_str());
   return ok;

@@ -38,7 +38,9 @@ std::string withCrLf(std::string_view text);
 // alone and the write fails.
 
 // Creates or replaces the file with exactly these bytes: they go to a new
-// file of a name of its own beside it, which then takes its place.
+// file of a name of its own beside it, which then takes its place (the old
+// file is removed first: for working files, which a crash may lose; files
+// that must survive one use replaceFile).
 bool writeFile(const fs::path& path, std::string_view bytes);
 // Adds the bytes at the end of a regular file, creating it when missing.
 bool appendFile(const fs::path& path, std::string_view bytes);
