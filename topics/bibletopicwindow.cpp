@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace lumen::topics {
 
 namespace {
@@ -108,6 +110,8 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
     });
     list->setObjectName(QString::fromLatin1(name));
     list->setUniformItemSizes(true);
+    // Names wider than the list show whole in its tool tip.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     shell::installListItemToolTips(list);
     connect(list, &QListWidget::itemClicked, this, [this, list] { showTopic(list); });
     return list;
@@ -177,6 +181,7 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   msWord_ = new QCheckBox(QStringLiteral("MSWord   Enable"), background_);
   msWord_->setObjectName(QStringLiteral("Check3"));
   msWord_->setAutoFillBackground(true);
+  msWord_->setBackgroundRole(QPalette::Window);  // the window's colour, not a button's
   customFont_ = new QCheckBox(QStringLiteral("Custom Font"), background_);
   customFont_->setObjectName(QStringLiteral("Check1"));
   customFont_->setChecked(true);
@@ -192,6 +197,7 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setLineWidth(2);
+  panel->setContentsMargins(8, 0, 8, 0);
   connect(panel, &shell::ClickLabel::clicked, this, &BibleTopicWindow::defaultSwitch);
   default_ = panel;
 
@@ -318,28 +324,22 @@ void BibleTopicWindow::placeControls() {
   const int topRows = textRect.top() - margin;
   const int rowA = std::max(20, topRows / 2);
   const int rowB = std::max(20, topRows - rowA - margin / 2);
-  const int lookWidth = std::min(x(1300), textRect.width() / 7);
-  int at = right;
-  for (QWidget* w : {static_cast<QWidget*>(believe_), static_cast<QWidget*>(fontDialog_),
-                     static_cast<QWidget*>(colorDialog_), static_cast<QWidget*>(default_)}) {
-    at -= lookWidth;
-    w->setGeometry(at, 2 + (rowA - std::min(rowA, 26)) / 2, lookWidth - 4, std::min(rowA, 26));
-  }
-  chosenBook_->setGeometry(textRect.left(), 0, std::max(40, at - textRect.left() - margin), rowA + 2);
-  const int rowBTop = 2 + rowA + margin / 2;
-  const int buttonWidth = std::min(x(1500), textRect.width() / 5);
-  at = textRect.left();
-  for (QPushButton* b : {search_, generate_, view_}) {
-    b->setGeometry(at, rowBTop, buttonWidth - 4, std::min(rowB, 28));
-    at += buttonWidth;
-  }
+  // The heading keeps room for its book's name; the look buttons share
+  // what is left on its line, the topic buttons and exports the next line.
+  const int headingWidth =
+      std::min(textRect.width() / 2,
+               chosenBook_->fontMetrics().horizontalAdvance(QStringLiteral("1Thessalonians")) + 12);
+  chosenBook_->setGeometry(textRect.left(), 0, headingWidth, rowA + 2);
+  const int lookLeft = textRect.left() + headingWidth + margin;
+  placeRow({default_, colorDialog_, fontDialog_, believe_}, lookLeft,
+           2 + (rowA - std::min(rowA, 26)) / 2, right - lookLeft, std::min(rowA, 26), true);
   const int icon = std::min(rowB, 28);
   for (QToolButton* b : {notepad_, wordProcessor_}) {
-    b->setGeometry(at, rowBTop, icon, icon);
+    b->setFixedSize(icon, icon);
     b->setIconSize(QSize(icon - 6, icon - 6));
-    at += icon + 4;
   }
-  msWord_->setGeometry(at + 4, rowBTop, std::max(40, right - at - 4), std::min(rowB, 28));
+  placeRow({search_, generate_, view_, notepad_, wordProcessor_, msWord_}, textRect.left(),
+           2 + rowA + margin / 2, textRect.width(), std::min(rowB, 28), false);
 
   // The four pictures where the text will be.
   const int halfW = textRect.width() / 2, halfH = textRect.height() / 2;
@@ -352,6 +352,37 @@ void BibleTopicWindow::placeControls() {
   text_->raise();
   allList_->raise();
   foundList_->raise();
+}
+
+void BibleTopicWindow::placeRow(std::initializer_list<QWidget*> row, int left, int top, int width,
+                                int height, bool alignRight) {
+  // At their natural widths; in a smaller font and narrower when the line
+  // is short of room.
+  const int gap = 4;
+  QFont font = background_->font();
+  auto natural = [&row] {
+    int sum = 0;
+    for (QWidget* w : row) sum += w->sizeHint().width();
+    return sum;
+  };
+  for (QWidget* w : row)
+    if (!qobject_cast<QToolButton*>(w)) w->setFont(font);
+  const int room = width - gap * int(row.size() - 1);
+  int wanted = natural();
+  if (wanted > room && room > 0) {
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * room / wanted));
+    for (QWidget* w : row)
+      if (!qobject_cast<QToolButton*>(w)) w->setFont(font);
+    wanted = natural();
+  }
+  const double scale = wanted > room ? double(std::max(room, 0)) / wanted : 1.0;
+  int at = alignRight ? left + width - int(wanted * scale) - gap * int(row.size() - 1) : left;
+  for (QWidget* w : row) {
+    const int wide = std::max(8, int(w->sizeHint().width() * scale));
+    const int high = qobject_cast<QToolButton*>(w) ? w->height() : height;
+    w->setGeometry(at, top + (height - high) / 2, wide, high);
+    at += wide + gap;
+  }
 }
 
 void BibleTopicWindow::resizeEvent(QResizeEvent* event) {
@@ -378,6 +409,7 @@ void BibleTopicWindow::chooseBook(const QString& book) {
   const data::TopicSection* section = data::topicSection(Testament::New, platform::toCp1252(book));
   if (!section) return;
   chosenBook_->setText(book);
+  chosenBook_->setCursorPosition(0);
   bookList_->clear();
   auto rows = data::topics(Testament::New);
   QStringList names;

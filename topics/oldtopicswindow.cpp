@@ -108,6 +108,8 @@ OldTopicsWindow::OldTopicsWindow(QWidget* parent)
     });
     list->setObjectName(QString::fromLatin1(name));
     list->setUniformItemSizes(true);
+    // Names wider than the list show whole in its tool tip.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->hide();
     shell::installListItemToolTips(list);
     connect(list, &QListWidget::itemClicked, this, [this, list] { showTopic(list); });

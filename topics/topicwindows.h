@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,8 @@ class BibleTopicWindow : public QMainWindow {
 
  private:
   void placeControls();
+  void placeRow(std::initializer_list<QWidget*> row, int left, int top, int width, int height,
+                bool alignRight);
   void tick();
   QListWidget* visibleList() const;
   void applyInk(shell::ColorRef color);

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -637,6 +638,77 @@ TEST_F(TopicWindowTest, BibleTopicLookExportsAndSize) {
     EXPECT_LE(list(w, 1)->geometry().bottom(), w->centralWidget()->height());
     EXPECT_LT(child<QWidget>(w, "SSCommand23")->geometry().bottom(), list(w, 1)->geometry().top());
   }
+}
+
+TEST_F(TopicWindowTest, HintsOfBothWindows) {
+  struct Hint {
+    const char* control;
+    int panel;
+    const char* text;
+  };
+  auto over = [](QWidget* control) {
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(control, &enter);
+  };
+  auto target = [](QWidget* w, const char* name) {
+    QWidget* c = child<QWidget>(w, name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(c)) return area->viewport();
+    return c;
+  };
+  OldTopicsWindow* ot = form13();
+  ASSERT_NE(ot, nullptr);
+  for (const Hint& h : {
+           Hint{"Command9", 1, "Click to search all Old Testament topics"},
+           Hint{"Label2", 1, "Click to display the book of Psalms"},
+           Hint{"Label3", 1, "Click to display the book of Proverbs"},
+           Hint{"Text1", 1, "Double click a word to display a reference"},
+           Hint{"List1", 1, "Click topic from list to display"},
+           Hint{"List3", 1, "Click topic from list to display"},
+           Hint{"Picture1", 2, "High Priest and Levite attendants burning Incense on the Day of "
+                               "Atonement, by the Lumenvale project"},
+           Hint{"Picture5", 2, "Daniel in the Lions Den, by the Lumenvale project"},
+       }) {
+    SCOPED_TRACE(h.control);
+    over(target(ot, h.control));
+    EXPECT_EQ(panel(ot, h.panel), h.text);
+  }
+  QWidget* client = ot->centralWidget();
+  QTest::mouseMove(client, QPoint(client->width() / 2, 2));
+  QTest::mouseMove(client, QPoint(client->width() / 2 + 1, 3));
+  EXPECT_EQ(panel(ot, 1), "Select a Book from listbox to display topics");
+
+  BibleTopicWindow* nt = form2f();
+  ASSERT_NE(nt, nullptr);
+  for (const Hint& h : {
+           Hint{"SSCommand24", 1, "Click to add topics to listbox"},
+           Hint{"SSCommand23", 1, "Click to add topics to listbox"},
+           Hint{"Command3", 1, "Click to search all New Testament topics"},
+           Hint{"Picture2", 1, "NotePad with selected topic"},
+           Hint{"Picture1", 1, "Wordprocessor with selected topic"},
+           Hint{"Check3", 1, "Check to enable MSWord"},
+           Hint{"SSPanel1", 1, "Click to toggle between custom and default setup"},
+           Hint{"SSCommand25", 1, "Click to change textbox color"},
+           Hint{"SSCommand26", 1, "Click to change custom font"},
+           Hint{"TxtContent9", 1, "To find a reference to a word, double click the word"},
+           Hint{"List2", 1, "To select click a topic from the list"},
+           Hint{"Picture6", 2, "The Last Supper, eve of the Crucifixion, by the Lumenvale project"},
+       }) {
+    SCOPED_TRACE(h.control);
+    over(target(nt, h.control));
+    EXPECT_EQ(panel(nt, h.panel), h.text);
+  }
+  client = nt->centralWidget();
+  QTest::mouseMove(client, QPoint(client->width() - 3, 3));
+  QTest::mouseMove(client, QPoint(client->width() - 2, 4));
+  EXPECT_EQ(panel(nt, 1), "");
+
+  // A list's tool tip names the entry under the pointer.
+  QListWidget* books = list(nt, 1);
+  const QRect third = books->visualItemRect(books->item(2));
+  QMouseEvent move(QEvent::MouseMove, QPointF(third.center()), books->viewport()->mapToGlobal(QPointF(third.center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(books->viewport(), &move);
+  EXPECT_EQ(books->toolTip(), "The visit of the wise men");
 }
 
 // ---------------------------------------------------------------------------
