@@ -650,6 +650,11 @@ TEST_F(TopicWindowTest, HintsOfBothWindows) {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(control, &enter);
   };
+  auto moveOver = [](QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  };
   auto target = [](QWidget* w, const char* name) {
     QWidget* c = child<QWidget>(w, name);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(c)) return area->viewport();
@@ -673,8 +678,7 @@ TEST_F(TopicWindowTest, HintsOfBothWindows) {
     EXPECT_EQ(panel(ot, h.panel), h.text);
   }
   QWidget* client = ot->centralWidget();
-  QTest::mouseMove(client, QPoint(client->width() / 2, 2));
-  QTest::mouseMove(client, QPoint(client->width() / 2 + 1, 3));
+  moveOver(client, QPoint(client->width() / 2, 2));
   EXPECT_EQ(panel(ot, 1), "Select a Book from listbox to display topics");
 
   BibleTopicWindow* nt = form2f();
@@ -698,16 +702,13 @@ TEST_F(TopicWindowTest, HintsOfBothWindows) {
     EXPECT_EQ(panel(nt, h.panel), h.text);
   }
   client = nt->centralWidget();
-  QTest::mouseMove(client, QPoint(client->width() - 3, 3));
-  QTest::mouseMove(client, QPoint(client->width() - 2, 4));
+  moveOver(client, QPoint(client->width() - 3, 3));
   EXPECT_EQ(panel(nt, 1), "");
 
   // A list's tool tip names the entry under the pointer.
   QListWidget* books = list(nt, 1);
   const QRect third = books->visualItemRect(books->item(2));
-  QMouseEvent move(QEvent::MouseMove, QPointF(third.center()), books->viewport()->mapToGlobal(QPointF(third.center())),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(books->viewport(), &move);
+  moveOver(books->viewport(), third.center());
   EXPECT_EQ(books->toolTip(), "The visit of the wise men");
 }
 
