@@ -101,6 +101,7 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   bold.setBold(true);
   label->setFont(bold);
   label->setAlignment(Qt::AlignCenter);
+  label->setContentsMargins(6, 0, 6, 0);
   connect(label, &shell::ClickLabel::clicked, this, &BibleTopicWindow::toggleLists);
   switchLabel_ = label;
 
@@ -194,10 +195,12 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   auto* panel = new shell::ClickLabel(QStringLiteral("Default"), background_);
   panel->setObjectName(QStringLiteral("SSPanel1"));
   panel->setAlignment(Qt::AlignCenter);
-  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShape(QFrame::WinPanel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setLineWidth(2);
   panel->setContentsMargins(8, 0, 8, 0);
+  panel->setAutoFillBackground(true);
+  panel->setBackgroundRole(QPalette::Button);
   connect(panel, &shell::ClickLabel::clicked, this, &BibleTopicWindow::defaultSwitch);
   default_ = panel;
 
@@ -306,10 +309,8 @@ void BibleTopicWindow::placeControls() {
   const int bookTop = std::max(0, ch - margin - bookHeight);
   bookList_->setGeometry(margin, bookTop, sideWidth, bookHeight);
 
-  const int labelHeight = std::max(18, switchLabel_->sizeHint().height());
-  switchLabel_->setGeometry(margin, 2, sideWidth, labelHeight);
   const int rows = (int(bookButtons_.size()) + 1) / 2;
-  const int buttonsTop = 2 + labelHeight + 2;
+  const int buttonsTop = 2;
   const int rowHeight = std::max(12, (bookTop - margin - buttonsTop) / rows);
   const int columnWidth = (sideWidth - margin) / 2;
   for (int i = 0; i < bookButtons_.size(); ++i) {
@@ -327,11 +328,11 @@ void BibleTopicWindow::placeControls() {
   // The heading keeps room for its book's name; the look buttons share
   // what is left on its line, the topic buttons and exports the next line.
   const int headingWidth =
-      std::min(textRect.width() / 2,
-               chosenBook_->fontMetrics().horizontalAdvance(QStringLiteral("1Thessalonians")) + 12);
+      chosenBook_->isHidden() ? 0 : std::min(textRect.width() / 2,
+               chosenBook_->fontMetrics().horizontalAdvance(chosenBook_->text()) + 16);
   chosenBook_->setGeometry(textRect.left(), 0, headingWidth, rowA + 2);
   const int lookLeft = textRect.left() + headingWidth + margin;
-  placeRow({default_, colorDialog_, fontDialog_, believe_}, lookLeft,
+  placeRow({switchLabel_, default_, colorDialog_, fontDialog_, believe_}, lookLeft,
            2 + (rowA - std::min(rowA, 26)) / 2, right - lookLeft, std::min(rowA, 26), true);
   const int icon = std::min(rowB, 28);
   for (QToolButton* b : {notepad_, wordProcessor_}) {
@@ -356,29 +357,42 @@ void BibleTopicWindow::placeControls() {
 
 void BibleTopicWindow::placeRow(std::initializer_list<QWidget*> row, int left, int top, int width,
                                 int height, bool alignRight) {
-  // At their natural widths; in a smaller font and narrower when the line
+  // Labels and picture buttons keep their widths; the push buttons and the
+  // check box share the rest, in a smaller font and narrower when the line
   // is short of room.
   const int gap = 4;
+  auto scalable = [](QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) && !qobject_cast<QToolButton*>(w);
+  };
   QFont font = background_->font();
-  auto natural = [&row] {
+  int fixed = 0;
+  for (QWidget* w : row)
+    if (!scalable(w)) fixed += w->sizeHint().width();
+  auto natural = [&row, &scalable] {
     int sum = 0;
-    for (QWidget* w : row) sum += w->sizeHint().width();
+    for (QWidget* w : row)
+      if (scalable(w)) sum += w->sizeHint().width();
     return sum;
   };
   for (QWidget* w : row)
-    if (!qobject_cast<QToolButton*>(w)) w->setFont(font);
-  const int room = width - gap * int(row.size() - 1);
+    if (scalable(w)) w->setFont(font);
+  const int room = std::max(0, width - gap * int(row.size() - 1) - fixed);
   int wanted = natural();
-  if (wanted > room && room > 0) {
-    font.setPointSizeF(std::max(6.0, font.pointSizeF() * room / wanted));
+  if (wanted > room) {
+    font.setPointSizeF(std::max(6.0, font.pointSizeF() * room / std::max(wanted, 1)));
     for (QWidget* w : row)
-      if (!qobject_cast<QToolButton*>(w)) w->setFont(font);
+      if (scalable(w)) w->setFont(font);
     wanted = natural();
   }
-  const double scale = wanted > room ? double(std::max(room, 0)) / wanted : 1.0;
-  int at = alignRight ? left + width - int(wanted * scale) - gap * int(row.size() - 1) : left;
+  const double scale = wanted > room ? double(room) / wanted : 1.0;
+  auto wideOf = [&](QWidget* w) {
+    return scalable(w) ? std::max(8, int(w->sizeHint().width() * scale)) : w->sizeHint().width();
+  };
+  int total = gap * int(row.size() - 1);
+  for (QWidget* w : row) total += wideOf(w);
+  int at = alignRight ? left + width - total : left;
   for (QWidget* w : row) {
-    const int wide = std::max(8, int(w->sizeHint().width() * scale));
+    const int wide = wideOf(w);
     const int high = qobject_cast<QToolButton*>(w) ? w->height() : height;
     w->setGeometry(at, top + (height - high) / 2, wide, high);
     at += wide + gap;
@@ -410,6 +424,7 @@ void BibleTopicWindow::chooseBook(const QString& book) {
   if (!section) return;
   chosenBook_->setText(book);
   chosenBook_->setCursorPosition(0);
+  if (isVisible()) placeControls();
   bookList_->clear();
   auto rows = data::topics(Testament::New);
   QStringList names;
@@ -431,6 +446,7 @@ void BibleTopicWindow::toggleLists() {
     switchLabel_->setText(QStringLiteral("Books"));
     switchLabel_->setToolTip(QStringLiteral("Click to display topics by book"));
     hints_->setPanel(1, QStringLiteral("Click to display topics by book"));
+    placeControls();
   } else {
     allList_->hide();
     foundList_->hide();
@@ -439,6 +455,7 @@ void BibleTopicWindow::toggleLists() {
     switchLabel_->setText(QStringLiteral("Topics"));
     switchLabel_->setToolTip(QStringLiteral("Click to display all topics"));
     hints_->setPanel(1, QStringLiteral("Click to display all topics"));
+    placeControls();
   }
 }
 

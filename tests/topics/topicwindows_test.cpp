@@ -809,6 +809,9 @@ TEST_F(TopicWindowTest, Screenshots) {
   save(nt, "form2f-start.png");
   click(list(nt, 1), "The Beatitudes");
   save(nt, "form2f-matthew.png");
+  QTest::mouseClick(child<QLabel>(nt, "Label1"), Qt::LeftButton);
+  click(list(nt, 2), "Behold, I come quickly");
+  save(nt, "form2f-all.png");
   nt->resize(1, 1);
   QCoreApplication::processEvents();
   save(nt, "form2f-least.png");
