@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace lumen::topics {
 namespace {
@@ -144,6 +145,13 @@ class TopicWindowTest : public ::testing::Test {
       ++made[name];
       return new QWidget;
     });
+  }
+
+  // An outside program at its probe path on the host's drive.
+  void install(std::string_view hostPath) {
+    auto p = app.drivesDir.path() / hostPath;
+    std::filesystem::create_directories(p.parent_path());
+    app.drivesDir.write(std::filesystem::relative(p, app.drivesDir.path()).string(), "");
   }
 
   test::WidgetApp app;
@@ -622,6 +630,20 @@ TEST_F(TopicWindowTest, BibleTopicLookExportsAndSize) {
   child<QPushButton>(w, "Command5")->click();
   ASSERT_EQ(app.programs.commands.size(), 2u);
   EXPECT_NE(app.programs.commands[1].commandLine().find("PRTALL.TXT"), std::string::npos);
+
+  // The word processor: WordPad with "PRINT.WRI", or Word with "PRINT.doc"
+  // while "MSWord   Enable" is ticked.
+  install("c/Program Files/Accessories/wordpad.exe");
+  install("c/Program Files/Microsoft Office/winword.exe");
+  child<QToolButton>(w, "Picture1")->click();
+  ASSERT_EQ(app.programs.commands.size(), 3u);
+  EXPECT_NE(app.programs.commands[2].commandLine().find("wordpad.exe"), std::string::npos);
+  EXPECT_EQ(app.dir.read("PRINT.WRI"), app.dir.read("PRINT.FIL"));
+  child<QCheckBox>(w, "Check3")->setChecked(true);
+  child<QToolButton>(w, "Picture1")->click();
+  ASSERT_EQ(app.programs.commands.size(), 4u);
+  EXPECT_NE(app.programs.commands[3].commandLine().find("winword.exe"), std::string::npos);
+  EXPECT_EQ(app.dir.read("PRINT.doc"), app.dir.read("PRINT.FIL"));
 
   auto width = [w] { return shell::pixelsToTwipsX(w->width(), w) + 120; };
   auto height = [w] { return shell::pixelsToTwipsY(w->height(), w) + 450; };
