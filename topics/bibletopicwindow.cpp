@@ -475,6 +475,8 @@ void BibleTopicWindow::showTopic(QListWidget* list) {
         list == bookList_ ? TopicList::Book : list == allList_ ? TopicList::All : TopicList::Search;
     if (auto shown = topics::showTopic(app().work, Testament::New, *row, name, which))
       text_->setPlainText(shell::displayText(shown->text));
+    else
+      text_->setPlainText(qs(missingVerseFileText(Testament::New)));
   }
   list->setCursor(Qt::UpArrowCursor);
 }

@@ -395,6 +395,8 @@ void OldTopicsWindow::showTopic(QListWidget* list) {
       if (!shown->chapterKey.empty())
         hints_->setPanel(1, qs(shown->chapterKey) + QStringLiteral("  ") + entry);
       text_->setPlainText(shell::displayText(shown->text));
+    } else {
+      text_->setPlainText(qs(missingVerseFileText(Testament::Old)));
     }
   } else if (which != TopicList::Book) {
     hints_->setPanel(1, QStringLiteral(" "));

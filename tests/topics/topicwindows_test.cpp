@@ -307,6 +307,12 @@ TEST_F(TopicWindowTest, OldTestamentTopicsShowsBookTopicsPsalmsAndTheTwoGreatnes
   EXPECT_EQ(panel(w, 2), "Deuter selected");
   EXPECT_EQ(text(w)->toPlainText(), before);
 
+  // Without the verse file the text box says so.
+  std::filesystem::remove(app.dir.path() / "oldtsmt.asc");
+  chooseBook(w, "Genesis");
+  click(list(w, 1), "Creation");
+  EXPECT_EQ(text(w)->toPlainText(), "The scripture file \"oldtsmt.asc\" is missing or cannot be read.");
+
   // A click on the background hides the text box.
   QWidget* client = w->centralWidget();
   QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
