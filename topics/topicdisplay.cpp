@@ -120,4 +120,9 @@ std::optional<TopicShown> showTopic(const platform::WorkDir& dir, Testament test
   return TopicShown{std::move(*text), std::move(key)};
 }
 
+std::string missingVerseFileText(Testament testament) {
+  return "The scripture file \"" + std::string(store::verseFile(testament, false)) +
+         "\" is missing or cannot be read.";
+}
+
 }  // namespace lumen::topics
