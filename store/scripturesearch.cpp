@@ -4,6 +4,7 @@
 #include "store/passageextractor.h"
 
 #include <algorithm>
+#include <system_error>
 #include <vector>
 
 namespace lumen::store {
@@ -27,6 +28,20 @@ std::vector<SearchScope> makeScopes() {
                         i + 1 < rows.size() ? rows[i + 1].prefix : std::string_view{}});
   }
   return scopes;
+}
+
+// Working files are made anew rather than cut short and rewritten: on common
+// Linux file systems a rewrite of a cut-short file first waits for its old
+// bytes to reach the disk, which costs milliseconds for each file.
+void makeAnew(const platform::WorkDir& dir, std::string_view name) {
+  const platform::fs::path path = dir.path(name);
+  std::error_code error;
+  if (platform::fileExists(path)) platform::fs::remove(path, error);
+}
+
+bool copyAnew(const platform::WorkDir& dir, std::string_view from, std::string_view to) {
+  makeAnew(dir, to);
+  return dir.copy(from, to);
 }
 
 ScriptureSearch failed(std::string term, std::string_view file) {
@@ -89,6 +104,7 @@ ScriptureSearch runScriptureSearch(const platform::WorkDir& dir, const SearchSco
     const std::string startKey = std::string(scope.book->prefix) + ":1:1:";
     const std::string stopKey =
         scope.nextPrefix.empty() ? std::string() : std::string(scope.nextPrefix) + ":1:1:";
+    makeAnew(dir, kBookSearchTemp);
     switch (PassageExtractor(dir).copyRange(source, 1, startKey, stopKey, kBookSearchTemp,
                                             WriteMode::Create)) {
       case CopyStatus::SourceMissing: return failed(term.term, source);
@@ -103,6 +119,7 @@ ScriptureSearch runScriptureSearch(const platform::WorkDir& dir, const SearchSco
   if (!lines.ok()) return failed(term.term, searched);
   const LineMatches matches = matchingLines(lines.bytes(), term.term, caseSensitive);
   std::string result = searchResult(matches, term.term);
+  makeAnew(dir, kSearchResultFile);
   if (!platform::writeFile(dir.path(kSearchResultFile), result))
     return failed(term.term, kSearchResultFile);
 
@@ -116,7 +133,7 @@ ScriptureSearch runScriptureSearch(const platform::WorkDir& dir, const SearchSco
   } else {
     out.outcome = ScriptureSearch::Outcome::TooLarge;
   }
-  out.printCopied = dir.copy(kSearchResultFile, kPrintFile);
+  out.printCopied = copyAnew(dir, kSearchResultFile, kPrintFile);
   return out;
 }
 
