@@ -720,10 +720,17 @@ void ReaderWindow::displayChapter() {
       app().message(this, Message{qs(shown.message), QStringLiteral("Scripture file missing"),
                                   Buttons::Ok, Icon::Exclamation, std::nullopt});
       return;
+    case ChapterDisplay::Status::CannotWrite:
+      app().message(this, Message{qs(shown.message), QStringLiteral("Cannot write"), Buttons::Ok,
+                                  Icon::Exclamation, std::nullopt});
+      return;
     case ChapterDisplay::Status::Shown:
       break;
   }
   text_->setPlainText(shell::displayText(shown.text));
+  if (!shown.message.empty())
+    app().message(this, Message{qs(shown.message), QStringLiteral("Cannot write"), Buttons::Ok,
+                                Icon::Exclamation, std::nullopt});
 }
 
 // ---------------------------------------------------------------------------
@@ -788,10 +795,13 @@ void ReaderWindow::searchTestament(Testament searched) {
       app().editors().wordScripture(msWord_->isChecked());
       return;
     case TestamentSearch::Outcome::SourceMissing:
+    case TestamentSearch::Outcome::CannotWrite:
       hourglass.restore();
       app().message(this, Message{platform::fromCp1252(result.message),
-                                  QStringLiteral("Scripture file missing"), Buttons::Ok,
-                                  Icon::Exclamation, std::nullopt});
+                                  result.outcome == TestamentSearch::Outcome::CannotWrite
+                                      ? QStringLiteral("Cannot write")
+                                      : QStringLiteral("Scripture file missing"),
+                                  Buttons::Ok, Icon::Exclamation, std::nullopt});
       return;
     case TestamentSearch::Outcome::Shown:
       text_->setPlainText(shell::displayText(result.text));

@@ -1,6 +1,7 @@
 #include "readers/testamentsearch.h"
 
 #include "platform/textfile.h"
+#include "readers/chapterdisplay.h"
 #include "store/passageextractor.h"
 #include "store/versekey.h"
 #include "store/versesearch.h"
@@ -79,9 +80,12 @@ TestamentSearch searchTestament(const platform::WorkDir& dir, Testament searched
   out.count = matches.count;
   std::string result = store::searchResult(matches, word);
 
+  // A highlight over several lines brings its line ends into the last line;
+  // the working file has CR LF throughout.
+  result = platform::withCrLf(result);
   if (!platform::writeFile(dir.path(store::kPrintFile), result)) {
-    out.outcome = TestamentSearch::Outcome::SourceMissing;
-    out.message = "The search result could not be written to \"PRINT.FIL\".";
+    out.outcome = TestamentSearch::Outcome::CannotWrite;
+    out.message = cannotWriteMessage(store::kPrintFile, "so the search result cannot be shown.");
     return out;
   }
   if (result.size() < kTextBoxLimit) {

@@ -42,6 +42,8 @@ struct TestamentSearch {
     TooLarge,       // show kLargeFileMessage and hand "PRINT.FIL" to the word
                     // processor; the heading keeps `searchingTitle`
     SourceMissing,  // `message` names the verse file
+    CannotWrite,    // "PRINT.FIL" cannot be written: `message` says so; the
+                    // text box and "PRINT.FIL" keep the passage they hold
   };
   Outcome outcome = Outcome::Skipped;
   std::string word;            // as searched (spaces around it for whole words)

@@ -71,8 +71,10 @@ class SettingsFile {
 
   // Rewrite the value lines after every header of the section. The new file
   // replaces the old one in one step, so a crash or a full disk never leaves
-  // it cut short. False when the file cannot be read or replaced; it then
-  // stays as it was. A missing section is not added.
+  // it cut short. False when the file cannot be read or replaced, or the
+  // user made it read-only; it then stays as it was, bytes and mode. The
+  // temporary "tavora.tmp" is made afresh, never written through a link.
+  // A missing section is not added.
   bool writeFont(std::string_view window, const FontSettings& font) const;
   bool writeColor(std::string_view window, ColorRef color) const;
   bool writeInternet(std::string_view window, std::string_view address) const;

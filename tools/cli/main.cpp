@@ -100,6 +100,7 @@ int chapter(const Args& args) {
     std::cerr << "tavora-cli: " << shown.message << "\n";
     return 1;
   }
+  if (!shown.message.empty()) std::cerr << "tavora-cli: " << shown.message << "\n";
   if (!args.has("--raw")) print(shown.heading + "\r\n\r\n", false);
   print(shown.text, args.has("--raw"));
   return 0;
@@ -162,6 +163,7 @@ int search(const Args& args) {
   using Outcome = readers::TestamentSearch::Outcome;
   switch (found.outcome) {
     case Outcome::SourceMissing:
+    case Outcome::CannotWrite:
       std::cerr << "tavora-cli: " << found.message << "\n";
       return 1;
     case Outcome::NoHighlight:
