@@ -80,9 +80,6 @@ TestamentSearch searchTestament(const platform::WorkDir& dir, Testament searched
   out.count = matches.count;
   std::string result = store::searchResult(matches, word);
 
-  // A highlight over several lines brings its line ends into the last line;
-  // the working file has CR LF throughout.
-  result = platform::withCrLf(result);
   if (!platform::writeFile(dir.path(store::kPrintFile), result)) {
     out.outcome = TestamentSearch::Outcome::CannotWrite;
     out.message = cannotWriteMessage(store::kPrintFile, "so the search result cannot be shown.");

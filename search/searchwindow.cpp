@@ -1,6 +1,7 @@
 #include "search/searchwindow.h"
 
 #include "platform/cp1252.h"
+#include "readers/chapterdisplay.h"
 #include "readers/readerwindow.h"
 #include "reference/commentary.h"
 #include "reference/dictionarywindows.h"
@@ -381,10 +382,18 @@ void SearchWindow::search(const QString& entry) {
   const store::ScriptureSearch found = store::runScriptureSearch(
       app().work, *scope, term, caseSensitive_->isChecked(), strongs_->isChecked());
   using Outcome = store::ScriptureSearch::Outcome;
-  if (found.outcome == Outcome::Failed) {
-    // The previous results stay; the status bar says why nothing changed.
-    hints_->setPanel(2, QStringLiteral("Search ended: \"") + qs(found.failedFile) +
-                            QStringLiteral("\" could not be read or written"));
+  if (found.outcome == Outcome::SourceMissing || found.outcome == Outcome::CannotWrite) {
+    // The search ends; the results box and "PRINT.FIL" keep the last result.
+    const bool source = found.outcome == Outcome::SourceMissing;
+    const QString why =
+        source ? QStringLiteral("The scripture file \"") + qs(found.failedFile) +
+                     QStringLiteral("\" is missing or cannot be read.")
+               : qs(readers::cannotWriteMessage(found.failedFile, "so the search cannot run."));
+    hints_->setPanel(2, why);
+    hourglass.restore();
+    app().message(this, Message{why, source ? QStringLiteral("Scripture file missing")
+                                            : QStringLiteral("Cannot write"),
+                                Buttons::Ok, Icon::Exclamation, std::nullopt});
     return;
   }
   hints_->setPanel(2, qs(found.total));

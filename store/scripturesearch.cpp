@@ -4,7 +4,6 @@
 #include "store/passageextractor.h"
 
 #include <algorithm>
-#include <system_error>
 #include <vector>
 
 namespace lumen::store {
@@ -16,6 +15,8 @@ constexpr std::string_view kStopTerms[] = {
     "our", "out", "she",   "that", "the",  "thee", "their", "them", "they", "thou", "thy",
     "to",  "unto", "up",   "us",   "was",  "we",   "were", "with", "ye",   "you"};
 static_assert(std::size(kStopTerms) == 43);
+
+using Outcome = ScriptureSearch::Outcome;
 
 std::vector<SearchScope> makeScopes() {
   std::vector<SearchScope> scopes;
@@ -30,23 +31,9 @@ std::vector<SearchScope> makeScopes() {
   return scopes;
 }
 
-// Working files are made anew rather than cut short and rewritten: on common
-// Linux file systems a rewrite of a cut-short file first waits for its old
-// bytes to reach the disk, which costs milliseconds for each file.
-void makeAnew(const platform::WorkDir& dir, std::string_view name) {
-  const platform::fs::path path = dir.path(name);
-  std::error_code error;
-  if (platform::fileExists(path)) platform::fs::remove(path, error);
-}
-
-bool copyAnew(const platform::WorkDir& dir, std::string_view from, std::string_view to) {
-  makeAnew(dir, to);
-  return dir.copy(from, to);
-}
-
-ScriptureSearch failed(std::string term, std::string_view file) {
+ScriptureSearch failed(ScriptureSearch::Outcome outcome, std::string term, std::string_view file) {
   ScriptureSearch out;
-  out.outcome = ScriptureSearch::Outcome::Failed;
+  out.outcome = outcome;
   out.term = std::move(term);
   out.failedFile = std::string(file);
   return out;
@@ -104,11 +91,10 @@ ScriptureSearch runScriptureSearch(const platform::WorkDir& dir, const SearchSco
     const std::string startKey = std::string(scope.book->prefix) + ":1:1:";
     const std::string stopKey =
         scope.nextPrefix.empty() ? std::string() : std::string(scope.nextPrefix) + ":1:1:";
-    makeAnew(dir, kBookSearchTemp);
     switch (PassageExtractor(dir).copyRange(source, 1, startKey, stopKey, kBookSearchTemp,
                                             WriteMode::Create)) {
-      case CopyStatus::SourceMissing: return failed(term.term, source);
-      case CopyStatus::WriteFailed: return failed(term.term, kBookSearchTemp);
+      case CopyStatus::SourceMissing: return failed(Outcome::SourceMissing, term.term, source);
+      case CopyStatus::WriteFailed: return failed(Outcome::CannotWrite, term.term, kBookSearchTemp);
       case CopyStatus::Copied:
       case CopyStatus::NotFound: break;
     }
@@ -116,24 +102,24 @@ ScriptureSearch runScriptureSearch(const platform::WorkDir& dir, const SearchSco
   }
 
   platform::MappedFile lines(dir.path(searched));
-  if (!lines.ok()) return failed(term.term, searched);
+  if (!lines.ok())
+    return failed(scope.book ? Outcome::CannotWrite : Outcome::SourceMissing, term.term, searched);
   const LineMatches matches = matchingLines(lines.bytes(), term.term, caseSensitive);
   std::string result = searchResult(matches, term.term);
-  makeAnew(dir, kSearchResultFile);
   if (!platform::writeFile(dir.path(kSearchResultFile), result))
-    return failed(term.term, kSearchResultFile);
+    return failed(Outcome::CannotWrite, term.term, kSearchResultFile);
 
   ScriptureSearch out;
   out.term = term.term;
   out.count = matches.count;
   out.total = totalLine(term.term, matches.count);
   if (!term.letterRun && result.size() < kTextBoxLimit) {
-    out.outcome = ScriptureSearch::Outcome::Shown;
+    out.outcome = Outcome::Shown;
     out.text = std::move(result);
   } else {
-    out.outcome = ScriptureSearch::Outcome::TooLarge;
+    out.outcome = Outcome::TooLarge;
   }
-  out.printCopied = copyAnew(dir, kSearchResultFile, kPrintFile);
+  out.printCopied = dir.copy(kSearchResultFile, kPrintFile);
   return out;
 }
 

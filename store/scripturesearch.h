@@ -73,8 +73,10 @@ struct ScriptureSearch {
     Shown,     // `text` (all of "DUM2.TMP") goes into the results box
     TooLarge,  // kLargeResult..., then the word processor on "PRINT.FIL";
                // the results box keeps what it showed
-    Failed,    // `failedFile` could not be read or written; nothing else
-               // changed that a user sees
+    SourceMissing,  // the verse file `failedFile` cannot be read
+    CannotWrite,    // the working file `failedFile` cannot be written (or
+                    // read back); "PRINT.FIL" and the results box keep what
+                    // they hold
   };
   Outcome outcome = Outcome::NothingEntered;
   std::string term;

@@ -79,7 +79,9 @@ std::string searchResult(const LineMatches& matches, std::string_view term) {
   out.append(matches.lines);
   out.append(kEndOfSearch).append(platform::kCrLf);
   out.append(totalLine(term, matches.count)).append(platform::kCrLf);
-  return out;
+  // A term over several lines brings its line ends into the total line; the
+  // result has CR LF throughout.
+  return platform::withCrLf(out);
 }
 
 }  // namespace lumen::store

@@ -44,7 +44,7 @@ LineMatches matchingLines(std::string_view text, std::string_view term, bool cas
 std::string totalLine(std::string_view term, long count);
 
 // The result file: the matching lines, the end-of-search line and the total
-// line, each ended by CR LF.
+// line, each ended by CR LF; every line end in it is CR LF.
 std::string searchResult(const LineMatches& matches, std::string_view term);
 
 }  // namespace lumen::store

@@ -367,7 +367,7 @@ TEST_F(SearchWindowTest, LargeResultsAndLetterRunsGoToTheWordProcessor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(SearchWindowTest, FilesThatCannotBeReadEndTheSearchQuietly) {
+TEST_F(SearchWindowTest, FilesThatCannotBeReadEndTheSearchAndKeepTheResults) {
   SearchWindow* w = open();
   search(w, "love", "GENESIS");
   const QString before = results(w)->toPlainText();
@@ -376,18 +376,30 @@ TEST_F(SearchWindowTest, FilesThatCannotBeReadEndTheSearchQuietly) {
   search(w, "God", "ALL OTBOOKS");
   EXPECT_EQ(results(w)->toPlainText(), before);
   EXPECT_EQ(app.dir.read("PRINT.FIL"), print);
-  EXPECT_EQ(panel(w, 2), "Search ended: \"oldtsmt.asc\" could not be read or written");
-  EXPECT_TRUE(app.dialogs.messages.empty());
+  const QString missing = "The scripture file \"oldtsmt.asc\" is missing or cannot be read.";
+  EXPECT_EQ(panel(w, 2), missing);
+  ASSERT_EQ(app.dialogs.messages.size(), 1u);
+  EXPECT_EQ(app.dialogs.messages[0].text, missing);
+  EXPECT_EQ(app.dialogs.messages[0].title, "Scripture file missing");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  fs::remove(app.dir / "BKS.TMP");
+  fs::create_directory(app.dir / "BKS.TMP");
+  search(w, "love", "MATTHEW");
+  EXPECT_EQ(results(w)->toPlainText(), before);
+  ASSERT_EQ(app.dialogs.messages.size(), 2u);
+  EXPECT_EQ(app.dialogs.messages[1].title, "Cannot write");
+  EXPECT_TRUE(app.dialogs.messages[1].text.contains("\"BKS.TMP\" cannot be written"));
+  fs::remove(app.dir / "BKS.TMP");
 
   // A "PRINT.FIL" that cannot be written: the result shows, the message says so.
   fs::remove(app.dir / "PRINT.FIL");
   fs::create_directory(app.dir / "PRINT.FIL");
   search(w, "love", "MATTHEW");
   EXPECT_TRUE(results(w)->toPlainText().startsWith("M't:1:2: "));
-  ASSERT_EQ(app.dialogs.messages.size(), 1u);
-  EXPECT_EQ(app.dialogs.messages[0].text, "File doesn't exit!");
-  EXPECT_EQ(app.dialogs.messages[0].title, "ERROR");
+  ASSERT_EQ(app.dialogs.messages.size(), 3u);
+  EXPECT_EQ(app.dialogs.messages[2].text, "File doesn't exit!");
+  EXPECT_EQ(app.dialogs.messages[2].title, "ERROR");
 }
 
 // ---------------------------------------------------------------------------

@@ -294,27 +294,33 @@ TEST_F(ScriptureSearchTest, FilesThatCannotBeOpenedEndTheSearchAndKeepTheLastRes
   dir.write("DUM2.TMP", "earlier\r\n");
   dir.write("PRINT.FIL", "earlier\r\n");
   fs::remove(dir / "oldtsmt.asc");
-  ScriptureSearch s = run("ALL OTBOOKS", "love");
-  EXPECT_EQ(s.outcome, Outcome::Failed);
-  EXPECT_EQ(s.failedFile, "oldtsmt.asc");
-  s = run("JOB", "love");
-  EXPECT_EQ(s.outcome, Outcome::Failed);
-  EXPECT_EQ(s.failedFile, "oldtsmt.asc");
+  for (std::string_view entry : {"ALL OTBOOKS", "JOB"}) {
+    ScriptureSearch s = run(entry, "love");
+    EXPECT_EQ(s.outcome, Outcome::SourceMissing) << entry;
+    EXPECT_EQ(s.failedFile, "oldtsmt.asc");
+  }
   EXPECT_FALSE(dir.has("BKS.TMP"));
 
   // "BKS.TMP" or "DUM2.TMP" that cannot be written (a folder of that name).
   fs::create_directory(dir / "BKS.TMP");
-  s = run("GENESIS", "love", {.strongs = true});
-  EXPECT_EQ(s.outcome, Outcome::Failed);
+  ScriptureSearch s = run("GENESIS", "love", {.strongs = true});
+  EXPECT_EQ(s.outcome, Outcome::CannotWrite);
   EXPECT_EQ(s.failedFile, "BKS.TMP");
   fs::remove(dir / "BKS.TMP");
-  dir.write("nwtsmt.asc", kNew);
   fs::remove(dir / "DUM2.TMP");
   fs::create_directory(dir / "DUM2.TMP");
   s = run("MATTHEW", "love");
-  EXPECT_EQ(s.outcome, Outcome::Failed);
+  EXPECT_EQ(s.outcome, Outcome::CannotWrite);
   EXPECT_EQ(s.failedFile, "DUM2.TMP");
   EXPECT_EQ(dir.read("PRINT.FIL"), "earlier\r\n");
+}
+
+// A term with line ends in it (from a script) still gives a result with
+// CR LF throughout.
+TEST_F(ScriptureSearchTest, ResultHasCrLfThroughout) {
+  ScriptureSearch s = run("ALL NTBOOKS", "Christ\nX");
+  EXPECT_EQ(s.outcome, Outcome::Shown);
+  EXPECT_EQ(s.text, "        *** END OF SEARCH *** \r\nTotal occurrences for (Christ\r\nX) is [ 0 ]\r\n");
 }
 
 // The shipped verse files: each book copy holds exactly that book.
@@ -330,7 +336,7 @@ TEST(ShippedScriptureSearch, BookCopiesAndTestamentCounts) {
     for (bool strongs : {false, true}) {
       SCOPED_TRACE(std::string(scope.entry) + (strongs ? " strongs" : ""));
       ScriptureSearch s = searchScripture(work, scope, ":1:", {.strongs = strongs});
-      ASSERT_NE(s.outcome, Outcome::Failed);
+      ASSERT_EQ(s.outcome, s.count < 2000 ? Outcome::Shown : Outcome::TooLarge);
       const std::string copy = dir.read("BKS.TMP");
       const std::string prefix = std::string(scope.book->prefix) + ":";
       EXPECT_TRUE(copy.starts_with(prefix + "1:1: "));

@@ -136,8 +136,13 @@ int searchScope(const Args& args, data::Testament testament) {
     case Outcome::NotSearched:
       std::cerr << "(the search passes over \"" << found.term << "\")\n";
       return 0;
-    case Outcome::Failed:
-      std::cerr << "tavora-cli: \"" << found.failedFile << "\" could not be read or written\n";
+    case Outcome::SourceMissing:
+      std::cerr << "tavora-cli: the scripture file \"" << found.failedFile
+                << "\" is missing or cannot be read\n";
+      return 1;
+    case Outcome::CannotWrite:
+      std::cerr << "tavora-cli: the working file \"" << found.failedFile
+                << "\" cannot be written in the program folder\n";
       return 1;
     case Outcome::TooLarge:
       std::cerr << "(" << store::kLargeResultWordPad << ")\n";
