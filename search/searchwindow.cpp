@@ -121,7 +121,9 @@ void SearchWindow::buildControls() {
   scopes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scopes_->setTextElideMode(Qt::ElideRight);
   QFont listFont = scopes_->font();
-  listFont.setPointSizeF(listFont.pointSizeF() * 0.9);  // the longest names fit the narrow list
+  // A smaller face, so that nearly every name fits the narrow list; the few
+  // longer ones end in an ellipsis.
+  listFont.setPointSizeF(listFont.pointSizeF() * 0.9);
   scopes_->setFont(listFont);
   connect(scopes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     search(item->text());
