@@ -12,6 +12,7 @@
 #include "reference/indexregister.h"
 #include "reference/register.h"
 #include "reference/register_dictionary.h"
+#include "search/register.h"
 #include "shell/appcontext.h"
 #include "shell/dialogs.h"
 #include "shell/windows/module1.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   reference::registerCommentaryWindows();
   reference::registerDictionaryWindows();
   topics::registerTopicWindows();
+  search::registerSearchWindow();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
