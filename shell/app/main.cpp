@@ -16,6 +16,7 @@
 #include "shell/dialogs.h"
 #include "shell/windows/module1.h"
 #include "shell/windows/register.h"
+#include "topics/register_more.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   reference::registerIndexWindows();
   reference::registerCommentaryWindows();
   reference::registerDictionaryWindows();
+  topics::registerStudyWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
