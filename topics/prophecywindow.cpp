@@ -176,7 +176,7 @@ ProphecyWindow::ProphecyWindow(QWidget* parent) : QMainWindow(parent) {
   const int width = shell::twipsToPixelsX(kWidth - kFrameWidth, this);
   setFixedWidth(width);
   setMinimumHeight(shell::twipsToPixelsY(kMinHeight - kFrameHeight, this));
-  resize(width, shell::twipsToPixelsY(7600 - kFrameHeight, this));
+  resize(width, shell::twipsToPixelsY(8100 - kFrameHeight, this));
 
   fillLists();
 }
@@ -268,7 +268,9 @@ void ProphecyWindow::placeControls() {
   const int left = x(3540);
   const int right = client->width() - x(60);
   const int half = (right - left - x(60)) / 2;
-  const int textHeight = std::max(y(1200), windowHeight - y(1900) - y(60));
+  // The bottom box keeps room for a few lines at the least height.
+  const int textHeight =
+      std::max(y(1200), std::min(windowHeight - y(1900) - y(60), bottom - y(1400)));
   const int textTop = y(60);
   text1_->setGeometry(left, textTop, half, textHeight);
   text2_->setGeometry(left + half + x(60), textTop, right - left - half - x(60), textHeight);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,10 +165,9 @@ ChapterBookWindow::ChapterBookWindow(ChapterBook book, QWidget* parent)
   topics_->setCurrentText(QString::fromLatin1(p.firstTopic));
   connect(numbers_, &QComboBox::activated, this, [this] { chooseNumber(); });
   connect(topics_, &QComboBox::activated, this, [this] { chooseTopic(); });
-  // A typed key that is in no item is shown (or refused) on Enter too.
-  connect(numbers_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-    if (numbers_->findText(numbers_->currentText()) < 0) chooseNumber();
-  });
+  // A typed key that is in no item is shown (or refused) on Enter too; one
+  // that is an item is chosen by the list itself.
+  numbers_->lineEdit()->installEventFilter(this);
 
   if (psalms) {
     title_ = new QTextEdit(client);
@@ -305,6 +305,18 @@ void ChapterBookWindow::resizeEvent(QResizeEvent* event) {
   if (!isMinimized() && size() != fixed_) resize(fixed_);
 }
 
+bool ChapterBookWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == numbers_->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        numbers_->findText(numbers_->currentText()) < 0) {
+      chooseNumber();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void ChapterBookWindow::applyLook() { look_->apply(customFont_->isChecked(), customColor_->isChecked()); }
 
 void ChapterBookWindow::chooseNumber() {
@@ -322,7 +334,7 @@ void ChapterBookWindow::chooseNumber() {
       title_->setPlainText(qs(psalmTitle(app().work, *row)));
       title_->setAlignment(Qt::AlignCenter);
       topics_->setCurrentText(qs(row->topic));
-      if (!row->mark.empty()) mark_->setText(QStringLiteral(" ") + qs(row->mark));
+      if (!row->mark.empty()) mark_->setText(qs(row->mark));
     }
   } else {
     valid = proverbByKey(key) != nullptr;
@@ -349,7 +361,7 @@ void ChapterBookWindow::chooseTopic() {
     if (row) key = std::string(row->key);
     numbers_->setCurrentText(qs(key));
     mark_->setText(QStringLiteral(" "));
-    if (row && !row->mark.empty()) mark_->setText(QStringLiteral(" ") + qs(row->mark));
+    if (row && !row->mark.empty()) mark_->setText(qs(row->mark));
     if (key == p.firstKey) topics_->setCurrentText(QString::fromLatin1(p.firstTopic));
     hints_->setPanel(1, topics_->currentText());
     title_->setPlainText(qs(key) + QLatin1Char(' ') + topics_->currentText());
