@@ -34,29 +34,10 @@ QString qs(std::string_view text) { return platform::fromCp1252(text); }
 
 constexpr double kWidth = 12000;
 constexpr double kHeight = 8940;
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 450;
+constexpr double kFrameWidth = kStudyFrameWidth;
+constexpr double kFrameHeight = kStudyFrameHeight;
 
 const char* const kBoxNames[4] = {"Txtcontent6", "txtcontent7", "txtcontent8", "txtcontent9"};
-
-QAction* item(QMenu* menu, const char* name, const QString& text) {
-  QAction* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
-QAction* checkItem(QMenu* menu, const char* name, const QString& text, bool on) {
-  QAction* a = item(menu, name, text);
-  a->setCheckable(true);
-  a->setChecked(on);
-  return a;
-}
-
-QMenu* soundingMenu(QMenu* menu, const char* name) {
-  menu->setObjectName(QString::fromLatin1(name));
-  shell::playClickOnOpen(menu);
-  return menu;
-}
 
 }  // namespace
 
@@ -158,16 +139,16 @@ ParableWindow::ParableWindow(QWidget* parent) : QMainWindow(parent) {
   QAction* exit = bar->addAction(QStringLiteral("Exit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
-  QMenu* options = soundingMenu(bar->addMenu(QStringLiteral("Options")), "mnuOptions");
-  QMenu* font = soundingMenu(options->addMenu(QStringLiteral("Font")), "mnuFont");
-  connect(item(font, "mnuFontDialog", QStringLiteral("Font Dialog")), &QAction::triggered, this,
+  QMenu* options = addSoundingMenu(bar, "mnuOptions", QStringLiteral("Options"));
+  QMenu* font = addSoundingMenu(options, "mnuFont", QStringLiteral("Font"));
+  connect(addMenuItem(font, "mnuFontDialog", QStringLiteral("Font Dialog")), &QAction::triggered, this,
           [this] { look_->fontDialog(); });
-  customFont_ = checkItem(font, "mnuCustomFont", QStringLiteral("Custom font"), true);
-  QMenu* color = soundingMenu(options->addMenu(QStringLiteral("Color Textbox")), "mnuColorTextbox");
-  connect(item(color, "mnuColorDialog", QStringLiteral("Color Dialog")), &QAction::triggered, this,
+  customFont_ = addMenuCheck(font, "mnuCustomFont", QStringLiteral("Custom font"), true);
+  QMenu* color = addSoundingMenu(options, "mnuColorTextbox", QStringLiteral("Color Textbox"));
+  connect(addMenuItem(color, "mnuColorDialog", QStringLiteral("Color Dialog")), &QAction::triggered, this,
           [this] { look_->colorDialog(); });
-  customColor_ = checkItem(color, "mnuCustomTextbox", QStringLiteral("Custom Textbox enable"), true);
-  msWord_ = checkItem(options, "mnuMSWord", QStringLiteral("MSWord enable"), false);
+  customColor_ = addMenuCheck(color, "mnuCustomTextbox", QStringLiteral("Custom Textbox enable"), true);
+  msWord_ = addMenuCheck(options, "mnuMSWord", QStringLiteral("MSWord enable"), false);
   default_ = bar->addAction(QStringLiteral("Default"));
   default_->setObjectName(QStringLiteral("mnuDefault"));
   connect(default_, &QAction::triggered, this, [this] { defaultSwitch(); });
@@ -189,11 +170,7 @@ ParableWindow::ParableWindow(QWidget* parent) : QMainWindow(parent) {
 
   look_ = new TextLook(this, "form9", {boxes_[0], boxes_[1], boxes_[2], boxes_[3]});
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, [this] { tick(); });
-  timer_->start();
+  timer_ = startCaptionClock(this, QStringLiteral("Parables of Jesus Christ"), 35);
 
   auto x = [this](double t) { return shell::twipsToPixelsX(t, this); };
   auto y = [this](double t) { return shell::twipsToPixelsY(t, this); };
@@ -265,9 +242,5 @@ void ParableWindow::help() {
                        shell::Icon::Information, std::nullopt});
 }
 
-void ParableWindow::tick() {
-  setWindowTitle(shell::clockCaption(QStringLiteral("Parables of Jesus Christ"), 35,
-                                     QDateTime::currentDateTime()));
-}
 
 }  // namespace lumen::topics

@@ -46,7 +46,6 @@ class ParableWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void tick();
 
   QListWidget* list_ = nullptr;
   QTabWidget* tabs_ = nullptr;

@@ -37,8 +37,8 @@ QString qs(std::string_view text) { return platform::fromCp1252(text); }
 const char* const kCaption = "Messianic  ";
 constexpr double kWidth = 11895;
 constexpr double kMinHeight = 6780;
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 450;
+constexpr double kFrameWidth = kStudyFrameWidth;
+constexpr double kFrameHeight = kStudyFrameHeight;
 
 const char* const kLabels[5] = {
     "Luke:24:44: And he said unto them, These are the words which I spake unto you, while I was "
@@ -59,28 +59,6 @@ const char* const kHelpText =
     "To display a word do step 1 or 2 .\n(1) Double click a word in the text box.\n \n"
     "(2) Drag the mouse over a word or part of a\n  word in the text box and then click display \n"
     "  word from left, right or bottom window. ";
-
-QAction* action(QMenu* menu, const char* name, const QString& text) {
-  QAction* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
-QAction* check(QMenu* menu, const char* name, const QString& text, bool on) {
-  QAction* a = action(menu, name, text);
-  a->setCheckable(true);
-  a->setChecked(on);
-  return a;
-}
-
-QMenu* submenu(QWidget* parent, QMenu* into, QMenuBar* bar, const char* name, const QString& text) {
-  QMenu* menu = into ? into->addMenu(text) : bar->addMenu(text);
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-  shell::playClickOnOpen(menu);
-  (void)parent;
-  return menu;
-}
 
 }  // namespace
 
@@ -167,11 +145,7 @@ ProphecyWindow::ProphecyWindow(QWidget* parent) : QMainWindow(parent) {
   look_ = new TextLook(this, "form23", {text1_, text2_, text3_}, {client, reverse_, sorted_},
                        {sorted_});
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, [this] { tick(); });
-  timer_->start();
+  timer_ = startCaptionClock(this, QStringLiteral("Messianic"), 35);
 
   const int width = shell::twipsToPixelsX(kWidth - kFrameWidth, this);
   setFixedWidth(width);
@@ -189,58 +163,58 @@ void ProphecyWindow::buildMenus() {
   exit->setObjectName(QStringLiteral("exitproph"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* words = submenu(this, nullptr, bar, "ProhWord", QStringLiteral("WordProcessor"));
-  QMenu* notepad = submenu(this, words, bar, "Propnote", QStringLiteral("NotePad"));
-  connect(action(notepad, "Newnote", QStringLiteral("New")), &QAction::triggered, this,
+  QMenu* words = addSoundingMenu(bar, "ProhWord", QStringLiteral("WordProcessor"));
+  QMenu* notepad = addSoundingMenu(words, "Propnote", QStringLiteral("NotePad"));
+  connect(addMenuItem(notepad, "Newnote", QStringLiteral("New")), &QAction::triggered, this,
           [] { app().editors().newNotepadNotes(); });
-  connect(action(notepad, "Prophewrx", QStringLiteral("NotePad scripture")), &QAction::triggered,
+  connect(addMenuItem(notepad, "Prophewrx", QStringLiteral("NotePad scripture")), &QAction::triggered,
           this, [] { app().editors().exportToNotepad(kProphecyExport, store::kNotepadCopy); });
-  QMenu* word = submenu(this, words, bar, "wrdprof", QStringLiteral("Word"));
-  connect(action(word, "Newwrdp", QStringLiteral("New")), &QAction::triggered, this,
+  QMenu* word = addSoundingMenu(words, "wrdprof", QStringLiteral("Word"));
+  connect(addMenuItem(word, "Newwrdp", QStringLiteral("New")), &QAction::triggered, this,
           [this] { app().editors().newWordProcessorNotes(msWord_->isChecked()); });
-  connect(action(word, "wrdprofet", QStringLiteral("Word scripture")), &QAction::triggered, this,
+  connect(addMenuItem(word, "wrdprofet", QStringLiteral("Word scripture")), &QAction::triggered, this,
           [this] {
             const bool ms = msWord_->isChecked();
             app().editors().exportToWordProcessor(ms, kProphecyExport,
                                                   ms ? "PRINTP.DOC" : store::kWordPadCopy);
           });
 
-  QMenu* options = submenu(this, nullptr, bar, "cufbox", QStringLiteral("Options"));
-  QMenu* font = submenu(this, options, bar, "profnts", QStringLiteral("Font"));
-  connect(action(font, "fntprog", QStringLiteral("Font dialog")), &QAction::triggered, this,
+  QMenu* options = addSoundingMenu(bar, "cufbox", QStringLiteral("Options"));
+  QMenu* font = addSoundingMenu(options, "profnts", QStringLiteral("Font"));
+  connect(addMenuItem(font, "fntprog", QStringLiteral("Font dialog")), &QAction::triggered, this,
           [this] { look_->fontDialog(); });
-  customFont_ = check(font, "cfeprof", QStringLiteral("Custom font enable"), true);
-  QMenu* color = submenu(this, options, bar, "pfetBc", QStringLiteral("Color TextBox"));
-  connect(action(color, "proclrd", QStringLiteral("Color Dialog")), &QAction::triggered, this,
+  customFont_ = addMenuCheck(font, "cfeprof", QStringLiteral("Custom font enable"), true);
+  QMenu* color = addSoundingMenu(options, "pfetBc", QStringLiteral("Color TextBox"));
+  connect(addMenuItem(color, "proclrd", QStringLiteral("Color Dialog")), &QAction::triggered, this,
           [this] { look_->colorDialog(); });
-  customColor_ = check(color, "procutxten", QStringLiteral("Custom TextBox enable"), true);
-  msWord_ = check(options, "mswrdprof", QStringLiteral("MSWord enable"), false);
+  customColor_ = addMenuCheck(color, "procutxten", QStringLiteral("Custom TextBox enable"), true);
+  msWord_ = addMenuCheck(options, "mswrdprof", QStringLiteral("MSWord enable"), false);
 
   default_ = bar->addAction(QStringLiteral("Default"));
   default_->setObjectName(QStringLiteral("defproph"));
   connect(default_, &QAction::triggered, this, [this] { defaultSwitch(); });
 
-  QMenu* dictionary = submenu(this, nullptr, bar, "pref", QStringLiteral("Dictionary"));
-  QMenu* reference = submenu(this, dictionary, bar, "proref", QStringLiteral("Reference"));
+  QMenu* dictionary = addSoundingMenu(bar, "pref", QStringLiteral("Dictionary"));
+  QMenu* reference = addSoundingMenu(dictionary, "proref", QStringLiteral("Reference"));
   const std::pair<const char*, ScriptureBox*> displays[] = {
       {"prodis", text1_}, {"prodis2", text2_}, {"prodl3", text3_}};
   const char* captions[] = {"Display word from left window", "Display word from right window",
                             "Display word from bottom window"};
   for (int i = 0; i < 3; ++i) {
     ScriptureBox* box = displays[i].second;
-    connect(action(reference, displays[i].first, QString::fromLatin1(captions[i])),
+    connect(addMenuItem(reference, displays[i].first, QString::fromLatin1(captions[i])),
             &QAction::triggered, this, [this, box] {
               reference::referenceLookupFrom(this, selectedText(box), reference::LookupVariant::Reader);
             });
   }
-  connect(action(reference, "prohel", QStringLiteral("Help")), &QAction::triggered, this,
+  connect(addMenuItem(reference, "prohel", QStringLiteral("Help")), &QAction::triggered, this,
           [this] { help(); });
   const std::pair<const char*, const char*> indexes[] = {
       {"proea", "FormNH"}, {"pronav", "FormNa"}, {"protor", "FormTa"}};
   const char* names[] = {"Eastons", "Naves", "Torry"};
   for (int i = 0; i < 3; ++i) {
     const QString window = QString::fromLatin1(indexes[i].second);
-    QAction* a = action(dictionary, indexes[i].first, QString::fromLatin1(names[i]));
+    QAction* a = addMenuItem(dictionary, indexes[i].first, QString::fromLatin1(names[i]));
     a->setEnabled(shell::WindowRegistry::instance().has(window));
     connect(a, &QAction::triggered, this, [window] { shell::WindowRegistry::instance().show(window); });
   }
@@ -379,8 +353,5 @@ void ProphecyWindow::help() {
                        shell::Buttons::Ok, shell::Icon::Information, std::nullopt});
 }
 
-void ProphecyWindow::tick() {
-  setWindowTitle(shell::clockCaption(QStringLiteral("Messianic"), 35, QDateTime::currentDateTime()));
-}
 
 }  // namespace lumen::topics

@@ -49,7 +49,6 @@ class ProphecyWindow : public QMainWindow {
   void buildMenus();
   void placeControls();
   void display(const QString& name);
-  void tick();
   QListWidget* visibleList() const;
 
   QComboBox* books_ = nullptr;

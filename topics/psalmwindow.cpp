@@ -37,8 +37,8 @@ using shell::app;
 
 QString qs(std::string_view text) { return platform::fromCp1252(text); }
 
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 450;
+constexpr double kFrameWidth = kStudyFrameWidth;
+constexpr double kFrameHeight = kStudyFrameHeight;
 
 // What differs between the two windows.
 struct Profile {
@@ -251,11 +251,7 @@ ChapterBookWindow::ChapterBookWindow(ChapterBook book, QWidget* parent)
   for (auto [control, tip] : tips) hints_->add(control, QString::fromLatin1(tip), 2);
   hints_->addBackground(client, QString(), 2);
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, [this] { tick(); });
-  timer_->start();
+  timer_ = startCaptionClock(this, QString::fromLatin1(p.caption), p.clockSpaces);
 
   // The controls, in twips: the chapter boxes on top, the text below, the
   // switches and buttons in a column on the right.
@@ -398,10 +394,5 @@ void ChapterBookWindow::defaultSwitch() {
                                                                    : QStringLiteral("Default"));
 }
 
-void ChapterBookWindow::tick() {
-  const Profile& p = profileOf(book_);
-  setWindowTitle(shell::clockCaption(QString::fromLatin1(p.caption), p.clockSpaces,
-                                     QDateTime::currentDateTime()));
-}
 
 }  // namespace lumen::topics

@@ -50,7 +50,6 @@ class ChapterBookWindow : public QMainWindow {
  private:
   void applyLook();
   void display(const std::string& key, std::optional<std::string_view> firstLine);
-  void tick();
 
   ChapterBook book_;
   QComboBox* numbers_ = nullptr;

@@ -1,12 +1,59 @@
 #include "topics/textlook.h"
 
 #include "shell/appcontext.h"
+#include "shell/clock.h"
 #include "shell/qtconvert.h"
+#include "shell/statushints.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QDateTime>
 #include <QPalette>
+#include <QTimer>
 
 namespace lumen::topics {
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& text) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+QAction* addMenuCheck(QMenu* menu, const char* name, const QString& text, bool checked) {
+  QAction* action = addMenuItem(menu, name, text);
+  action->setCheckable(true);
+  action->setChecked(checked);
+  return action;
+}
+
+namespace {
+QMenu* sounding(QMenu* menu, const char* name) {
+  menu->setObjectName(QString::fromLatin1(name));
+  shell::playClickOnOpen(menu);
+  return menu;
+}
+}  // namespace
+
+QMenu* addSoundingMenu(QMenu* menu, const char* name, const QString& text) {
+  return sounding(menu->addMenu(text), name);
+}
+
+QMenu* addSoundingMenu(QMenuBar* bar, const char* name, const QString& text) {
+  return sounding(bar->addMenu(text), name);
+}
+
+QTimer* startCaptionClock(QWidget* window, const QString& title, int spaces) {
+  auto* timer = new QTimer(window);
+  timer->setObjectName(QStringLiteral("Timer1"));
+  timer->setInterval(1000);
+  QObject::connect(timer, &QTimer::timeout, window, [window, title, spaces] {
+    window->setWindowTitle(shell::clockCaption(title, spaces, QDateTime::currentDateTime()));
+  });
+  timer->start();
+  return timer;
+}
 
 shell::FontSettings defaultStudyFont() {
   shell::FontSettings font;

@@ -16,6 +16,11 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
 namespace lumen::topics {
 
 class TextLook {
@@ -65,6 +70,22 @@ class ScriptureBox : public QPlainTextEdit {
 
 // The selected text of a box, paragraph breaks as line feeds.
 QString selectedText(const QPlainTextEdit* box);
+
+// Menu entries of the study windows, named for tests: an item, a checkable
+// item, and a submenu (of a menu or of the menu bar) that plays the click
+// sound when it opens.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& text);
+QAction* addMenuCheck(QMenu* menu, const char* name, const QString& text, bool checked);
+QMenu* addSoundingMenu(QMenu* menu, const char* name, const QString& text);
+QMenu* addSoundingMenu(QMenuBar* bar, const char* name, const QString& text);
+
+// The caption clock "Timer1": every second the window's caption becomes
+// `title`, `spaces` spaces, the time and the date.
+QTimer* startCaptionClock(QWidget* window, const QString& title, int spaces);
+
+// The system's title bar and borders, which window sizes in twips count.
+inline constexpr double kStudyFrameWidth = 120;
+inline constexpr double kStudyFrameHeight = 450;
 
 // The defaults of the study windows: Georgia 12, plain, black.
 shell::FontSettings defaultStudyFont();

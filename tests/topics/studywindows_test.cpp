@@ -17,7 +17,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -369,6 +371,18 @@ TEST_F(StudyWindowTest, ReadersReachTheWindows) {
   EXPECT_TRUE(parables->isEnabled());
   parables->click();
   EXPECT_TRUE(WindowRegistry::instance().find("Form9"));
+}
+
+// The caption clocks: the title, the spaces, the time and the date.
+TEST_F(StudyWindowTest, CaptionClocks) {
+  QWidget* prophecy = open("Form23");
+  QWidget* proverbs = open("Form8");
+  QTest::qWait(1200);
+  EXPECT_TRUE(prophecy->windowTitle().startsWith("Messianic" + QString(35, ' ')));
+  EXPECT_FALSE(prophecy->windowTitle().at(9 + 35).isSpace());
+  EXPECT_TRUE(proverbs->windowTitle().startsWith("THE BOOK OF PROVERBS" + QString(28, ' ')));
+  EXPECT_FALSE(proverbs->windowTitle().at(20 + 28).isSpace());
+  EXPECT_TRUE(proverbs->windowTitle().endsWith(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
 }
 
 // Pictures for looking at.
