@@ -8,6 +8,7 @@
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
 #include "shell/twips.h"
+#include "shell/windows/art.h"
 #include "shell/waitpointer.h"
 #include "shell/windowregistry.h"
 #include "topics/prophecydisplay.h"
@@ -151,6 +152,7 @@ ProphecyWindow::ProphecyWindow(QWidget* parent) : QMainWindow(parent) {
   setFixedWidth(width);
   setMinimumHeight(shell::twipsToPixelsY(kMinHeight - kFrameHeight, this));
   resize(width, shell::twipsToPixelsY(8100 - kFrameHeight, this));
+  shell::centreOnScreen(this);
 
   fillLists();
 }

@@ -389,6 +389,7 @@ TEST_F(StudyWindowTest, CaptionClocks) {
 TEST_F(StudyWindowTest, Screenshots) {
   const QByteArray dir = qgetenv("LUMEN_SHOT_DIR");
   QWidget* prophecy = open("Form23");
+  if (!dir.isEmpty()) prophecy->grab().save(QString::fromLocal8Bit(dir) + "/form23-start.png");
   click(child<QListWidget>(prophecy, "List1"),
         QStringLiteral("Messiah's hands and feet would be nailed to the cross. Psalm 22:16 Matthew 27:38"));
   QWidget* psalms = open("Form5");
