@@ -18,6 +18,7 @@
 #include "shell/windows/module1.h"
 #include "shell/windows/register.h"
 #include "topics/register.h"
+#include "topics/register_more.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   reference::registerDictionaryWindows();
   topics::registerTopicWindows();
   search::registerSearchWindow();
+  topics::registerStudyWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);

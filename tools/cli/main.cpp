@@ -8,8 +8,12 @@
 #include "readers/chapterdisplay.h"
 #include "readers/testamentsearch.h"
 #include "store/scripturesearch.h"
+#include "store/passageextractor.h"
 #include "store/versekey.h"
 #include "data/topictable.h"
+#include "topics/parabledisplay.h"
+#include "topics/prophecydisplay.h"
+#include "topics/psalmdisplay.h"
 #include "topics/topicdisplay.h"
 
 #include <cstdio>
@@ -29,6 +33,9 @@ constexpr std::string_view kUsage =
     "  tavora-cli search OT|NT WORD [--book NAME] [--case] [--whole] [--strongs] [--raw]\n"
     "  tavora-cli topics OT|NT\n"
     "  tavora-cli topic OT|NT NAME [--raw]\n"
+    "  tavora-cli prophecies | psalms | parables\n"
+    "  tavora-cli prophecy NAME [--raw]\n"
+    "  tavora-cli parable NAME [--raw]\n"
     "BOOK is a book as the reader lists it (\"GENESIS\", \"SONG OF SOLOMON\", \"I JOHN\")\n"
     "or its verse-key prefix (\"Ge\", \"Psalms\", \"M't\"); case does not matter.\n"
     "search without --book is the readers' search of the whole testament; with\n"
@@ -227,6 +234,87 @@ int topic(const Args& args) {
   return 0;
 }
 
+// The whole prophecy, psalm or parable table, one row a line, its columns
+// separated by tabs (the psalm titles as the Psalms window shows them).
+int studyTable(const Args& args) {
+  if (args.positional.size() != 1) return usageError(std::string(args.positional[0]) + " takes no arguments");
+  const std::string_view what = args.positional[0];
+  std::string out;
+  auto keys = [&out](const auto& ranges) {
+    for (const data::KeyRange& r : ranges) out.append("\t").append(r.start).append("\t").append(r.stop);
+    out.append("\n");
+  };
+  if (what == "prophecies") {
+    for (const data::ProphecyRow& row : data::prophecies()) {
+      out.append(row.book).append("\t").append(row.name);
+      keys(row.ranges);
+    }
+  } else if (what == "parables") {
+    for (const data::ParableRow& row : data::parables()) {
+      out.append(row.name);
+      keys(row.ranges);
+    }
+  } else {
+    platform::WorkDir dir;
+    for (const data::PsalmRow& row : data::psalms()) {
+      out.append(std::to_string(row.number)).append("\t").append(row.key).append("\t");
+      out.append(row.topic).append("\t").append(topics::psalmTitle(dir, row)).append("\t");
+      out.append(row.mark).append("\n");
+    }
+  }
+  print(out, false);
+  return 0;
+}
+
+int missingScripture(std::string_view file) {
+  std::cerr << "tavora-cli: the scripture file \"" << file
+            << "\" is missing or cannot be read, or a working file cannot be written\n";
+  return 1;
+}
+
+// One prophecy as the window shows it: the prophecy, its fulfilment and the
+// further scripture, as kept in "PRINTP.FIL".
+int prophecy(const Args& args) {
+  if (args.positional.size() != 2) return usageError("prophecy needs NAME");
+  const data::ProphecyRow* row = data::findProphecy(args.positional[1]);
+  if (!row) {
+    std::cerr << "tavora-cli: no prophecy \"" << args.positional[1]
+              << "\" (names are compared exactly, spaces and case included)\n";
+    return 1;
+  }
+  platform::WorkDir dir;
+  auto shown = topics::showProphecy(dir, *row);
+  if (shown.status != topics::ProphecyStatus::Shown) return missingScripture("oldtsmt.asc\" or \"nwtsmt.asc");
+  auto text = platform::readFile(dir.path(topics::kProphecyExport));
+  if (!text) return missingScripture(topics::kProphecyExport);
+  print(*text, args.has("--raw"));
+  return 0;
+}
+
+// One parable: each Gospel's account under its tab's name (--raw: the
+// accounts as kept in "PRINT.FIL").
+int parable(const Args& args) {
+  if (args.positional.size() != 2) return usageError("parable needs NAME");
+  const data::ParableRow* row = data::findParable(args.positional[1]);
+  if (!row) {
+    std::cerr << "tavora-cli: no parable \"" << args.positional[1]
+              << "\" (names are compared exactly, spaces and case included)\n";
+    return 1;
+  }
+  platform::WorkDir dir;
+  auto shown = topics::showParable(dir, *row);
+  if (!shown) return missingScripture("nwtsmt.asc");
+  if (args.has("--raw")) {
+    if (auto text = platform::readFile(dir.path(store::kPrintFile))) print(*text, true);
+    return 0;
+  }
+  for (std::size_t g = 0; g < 4; ++g) {
+    if (!shown->accounts[g]) continue;
+    print("[" + std::string(topics::kGospelTabs[g]) + "]\r\n" + *shown->accounts[g], false);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,5 +338,10 @@ int main(int argc, char** argv) {
   if (args.positional[0] == "search") return search(args);
   if (args.positional[0] == "topics") return topicsTable(args);
   if (args.positional[0] == "topic") return topic(args);
+  if (args.positional[0] == "prophecies" || args.positional[0] == "psalms" ||
+      args.positional[0] == "parables")
+    return studyTable(args);
+  if (args.positional[0] == "prophecy") return prophecy(args);
+  if (args.positional[0] == "parable") return parable(args);
   return usageError("unknown command " + std::string(args.positional[0]));
 }
