@@ -16,6 +16,7 @@
 #include "shell/dialogs.h"
 #include "shell/windows/module1.h"
 #include "shell/windows/register.h"
+#include "webfolder/register.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   reference::registerIndexWindows();
   reference::registerCommentaryWindows();
   reference::registerDictionaryWindows();
+  webfolder::registerWebFolderWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
