@@ -61,7 +61,7 @@ SaveResult saveDocument(const QString& fileName, const QString& text, Encoding e
   const std::string bytes = documentBytes(text, encoding);
   QSaveFile file(fileName);
   SaveResult result;
-  if (!file.open(QIODevice::WriteOnly) ||
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
       file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
     result.error = file.errorString();
     file.cancelWriting();

@@ -128,6 +128,17 @@ FrmMDI::FrmMDI(Prompts& prompts, platform::UserSettingsStore& store, QWidget* pa
   resize(720, 520);
 }
 
+FrmMDI::~FrmMDI() {
+  // Qt takes the documents down after this object is gone: nothing of theirs
+  // may call back into it.
+  area_->disconnect(this);
+  for (FrmNotePad* document : documents()) {
+    document->text()->disconnect(document);
+    document->setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  windows_.clear();
+}
+
 void FrmMDI::buildToolbar() {
   toolbar_ = new QWidget(this);
   toolbar_->setObjectName(QStringLiteral("picToolbar"));

@@ -57,6 +57,7 @@ class FrmMDI : public QMainWindow {
   Q_OBJECT
  public:
   FrmMDI(Prompts& prompts, platform::UserSettingsStore& store, QWidget* parent = nullptr);
+  ~FrmMDI() override;
 
   // Start: the first "Untitled" document, the recent files, direction down.
   void start();

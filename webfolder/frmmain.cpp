@@ -38,7 +38,7 @@ constexpr int kSkinHeight = 540;
 // Where the skin is transparent.
 constexpr QRgb kTransparent = qRgb(255, 0, 255);
 
-constexpr int kListLeft = 220;
+constexpr int kListLeft = 218;
 constexpr int kListTop = 94;
 constexpr int kNarrowList = 392;  // beside the option labels
 constexpr int kWideList = 492;    // over them
@@ -228,8 +228,9 @@ FrmMain::FrmMain(std::filesystem::path programFolder, QWidget* parent)
       {"Label9", "Custom Settings", "Restore custom settings"}};
   int top = 112;
   for (const Option& option : options) {
-    QLabel* label = addLabel(option.name, QString::fromLatin1(option.text), QRect(618, top, 104, 24));
+    QLabel* label = addLabel(option.name, QString::fromLatin1(option.text), QRect(614, top, 96, 24));
     label->setAlignment(Qt::AlignCenter);
+    label->setFont(shell::serifFont(9));
     label->setToolTip(QString::fromLatin1(option.tip));
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
