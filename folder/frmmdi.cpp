@@ -110,6 +110,7 @@ FrmMDI::FrmMDI(Prompts& prompts, platform::UserSettingsStore& store, QWidget* pa
     : QMainWindow(parent), prompts_(prompts), recent_(store), fonts_(QFontDatabase::families()) {
   setObjectName(QStringLiteral("frmMDI"));
   setWindowTitle(kFrameCaption);
+  setWindowIcon(pageIcon());
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -252,6 +253,7 @@ FrmNotePad* FrmMDI::addDocument(int slot, const QString& caption) {
   fillRecentItems(document->recentItems(), recent_.shown());
   QMdiSubWindow* sub = area_->addSubWindow(document);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(pageIcon());
   sub->show();
   document->text()->setFocus();
   return document;

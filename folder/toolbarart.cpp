@@ -94,4 +94,18 @@ QPixmap toolPicture(ToolPicture picture, bool down) {
   return pixmap;
 }
 
+QIcon pageIcon() {
+  QIcon icon;
+  for (int side : {16, 24, 32, 48}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 24.0, side / 24.0);
+    page(p, QRectF(5, 2, 14, 20));
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 }  // namespace lumen::folder

@@ -274,6 +274,13 @@ TEST_F(FrmMainTest, ReadersReachTheWebFolderAndTheirFavorite) {
   EXPECT_TRUE(button->isEnabled());
   click(button);
   EXPECT_NE(WindowRegistry::instance().find("frmMain"), nullptr);
+  EXPECT_EQ(button->cursor().shape(), Qt::UpArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The menu item presses the button: the window comes forward again.
+  WindowRegistry::instance().close("frmMain");
+  menuItem->trigger();
+  EXPECT_NE(WindowRegistry::instance().find("frmMain"), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Favorite: the same steps on the reader's own section of tavora.ini.
   app.dialogs.inputAnswers.push_back(QString("https://example.org/ot"));
   favorite->trigger();
