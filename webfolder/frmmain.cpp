@@ -245,20 +245,18 @@ FrmMain::FrmMain(std::filesystem::path programFolder, QWidget* parent)
   connect(links_, &QListWidget::itemClicked, this, &FrmMain::chooseLink);
   connect(links_, &QListWidget::itemActivated, this, &FrmMain::chooseLink);
 
-  auto* showPicture = new PictureLabel(this);
-  showPicture->setObjectName(QStringLiteral("Image1"));
-  showPicture->setPixmap(picture("show-options", QSize(14, 80)));
-  showPicture->setGeometry(kSkinWidth - 24, 112, 14, 80);
-  showPicture->setToolTip(QStringLiteral("Show Options"));
-  showPicture->setCursor(Qt::PointingHandCursor);
-  showPicture->onClick = [this] { showOptions(); };
-  auto* hidePicture = new PictureLabel(this);
-  hidePicture->setObjectName(QStringLiteral("Image2"));
-  hidePicture->setPixmap(picture("hide-options", QSize(14, 80)));
-  hidePicture->setGeometry(kSkinWidth - 24, 200, 14, 80);
-  hidePicture->setToolTip(QStringLiteral("Hide Options"));
-  hidePicture->setCursor(Qt::PointingHandCursor);
-  hidePicture->onClick = [this] { hideOptions(); };
+  auto addOptionPicture = [this](const char* name, const char* art, int top, const QString& tip,
+                                 void (FrmMain::*run)()) {
+    auto* picture = new PictureLabel(this);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setPixmap(webfolder::picture(art, QSize(14, 80)));
+    picture->setGeometry(kSkinWidth - 24, top, 14, 80);
+    picture->setToolTip(tip);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->onClick = [this, run] { (this->*run)(); };
+  };
+  addOptionPicture("Image1", "show-options", 112, QStringLiteral("Show Options"), &FrmMain::showOptions);
+  addOptionPicture("Image2", "hide-options", 200, QStringLiteral("Hide Options"), &FrmMain::hideOptions);
 
   // The picture buttons along the bottom.
   QToolButton* edit = addButton("Command1", "edit", QStringLiteral("Edit or create folder"),
