@@ -2,6 +2,7 @@
 #include "folder/frmmdi.h"
 #include "folder/frmnotepad.h"
 
+#include "platform/usersettings.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tempdir.h"
 
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -514,6 +516,47 @@ TEST_F(FolderTest, ToolbarItemFontsAndWindows) {
   for (QAction* a : window->actions())
     if (a->property("windowItem").toBool()) listed << a->text();
   EXPECT_EQ(listed, (QStringList{"&1 Untitled", "&2 Untitled:2"}));
+}
+
+// The recent files live in the user's settings store and come back in the
+// next run.
+TEST(FolderRecentFiles, ComeBackInTheNextRun) {
+  test::TempDir config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString(config.path().string()));
+  test::TempDir dir;
+  dir.write("links.fld", "News a\r\n");
+  const QString name = QString::fromStdString((dir / "links.fld").string());
+  ScriptedPrompts prompts;
+  platform::QSettingsUserStore store;
+  {
+    FrmMDI first(prompts, store);
+    first.start();
+    prompts.openAnswers.push_back(name);
+    first.openFile();
+  }
+  EXPECT_TRUE(std::filesystem::exists(config / "Lumenvale" / "Ravenote.ini"));
+  FrmMDI next(prompts, store);
+  next.start();
+  QStringList shown;
+  for (QAction* a : next.activeDocument()->findChildren<QAction*>("mnuRecentFile"))
+    if (a->property("Index").toInt() > 0 && a->isVisible()) shown << a->data().toString();
+  EXPECT_EQ(shown, QStringList{name});
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+}
+
+// F3 reaches "Find Next" from the text box.
+TEST_F(FolderTest, F3FromTheTextBoxFindsTheNextMatch) {
+  QPlainTextEdit* text = active()->text();
+  text->setPlainText("one two one");
+  frame->search().findText = "one";
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame);
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_F3);
+  EXPECT_EQ(text->textCursor().selectionStart(), 0);
+  QTest::keyClick(text, Qt::Key_F3);
+  EXPECT_EQ(text->textCursor().selectionStart(), 8);
 }
 
 // Two documents tiled, for looking at; written when LUMEN_SHOT_DIR names a
