@@ -547,8 +547,15 @@ void ReaderWindow::buildMenus() {
   // Internet
   QMenu* internet = bar->addMenu(QStringLiteral("Internet"));
   internet->setObjectName(QStringLiteral("mnuInternet"));
-  addWindowItem(internet, QStringLiteral("Web Folder"), QStringLiteral("mnuWebFolder"),
-                QStringLiteral("frmMain"));
+  QAction* webFolder = addWindowItem(internet, QStringLiteral("Web Folder"),
+                                     QStringLiteral("mnuWebFolder"), QStringLiteral("frmMain"));
+  // The menu item presses the tool-strip button, under the hourglass.
+  disconnect(webFolder, &QAction::triggered, this, nullptr);
+  connect(webFolder, &QAction::triggered, this, [this] {
+    shell::WaitPointer hourglass;
+    if (auto* button = findChild<QAbstractButton*>(QStringLiteral("SSCommand25"))) button->click();
+    else showWindow(QStringLiteral("frmMain"));
+  });
   QAction* favorite = internet->addAction(QStringLiteral("Favorite"));
   favorite->setObjectName(qs(later.favorite));
   favorite->setEnabled(WindowRegistry::instance().has(QStringLiteral("frmMain")));
@@ -917,8 +924,18 @@ void ReaderWindow::runTool(const ToolButton& tool) {
     case ToolCommand::Maps:
     case ToolCommand::EastonIndex:
     case ToolCommand::NaveIndex:
-    case ToolCommand::TorreyIndex:
-    case ToolCommand::WebFolder: showWindow(qs(tool.window)); break;
+    case ToolCommand::TorreyIndex: showWindow(qs(tool.window)); break;
+    case ToolCommand::WebFolder: {
+      // The hourglass while the Web Folder opens, an upward arrow over the
+      // button afterwards.
+      QWidget* button = findChild<QWidget*>(qs(tool.name));
+      {
+        shell::WaitPointer hourglass;
+        showWindow(qs(tool.window));
+      }
+      if (button) button->setCursor(Qt::UpArrowCursor);
+      break;
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/windows/register.h"
 #include "topics/register.h"
 #include "topics/register_more.h"
+#include "webfolder/register.h"
 
 #include <QApplication>
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   topics::registerTopicWindows();
   search::registerSearchWindow();
   topics::registerStudyWindows();
+  webfolder::registerWebFolderWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);
