@@ -245,12 +245,12 @@ FrmMain::FrmMain(std::filesystem::path programFolder, QWidget* parent)
   connect(links_, &QListWidget::itemClicked, this, &FrmMain::chooseLink);
   connect(links_, &QListWidget::itemActivated, this, &FrmMain::chooseLink);
 
-  auto addOptionPicture = [this](const char* name, const char* art, int top, const QString& tip,
+  auto addOptionPicture = [this](const char* name, const char* art, int y, const QString& tip,
                                  void (FrmMain::*run)()) {
     auto* picture = new PictureLabel(this);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setPixmap(webfolder::picture(art, QSize(14, 80)));
-    picture->setGeometry(kSkinWidth - 24, top, 14, 80);
+    picture->setGeometry(kSkinWidth - 24, y, 14, 80);
     picture->setToolTip(tip);
     picture->setCursor(Qt::PointingHandCursor);
     picture->onClick = [this, run] { (this->*run)(); };

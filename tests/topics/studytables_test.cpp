@@ -243,7 +243,9 @@ TEST(ParableTable, NamesGospelCountsAndTellingRows) {
     }
     for (int s = 0; s < 5; ++s) {
       const auto slot = ParableSlot(s);
-      if (!rows[i].has(slot)) EXPECT_EQ(rows[i].range(slot).stop, parableSentinel(slot)) << rows[i].name;
+      if (!rows[i].has(slot)) {
+        EXPECT_EQ(rows[i].range(slot).stop, parableSentinel(slot)) << rows[i].name;
+      }
     }
   }
   const std::map<std::string, int> expected = {{"M", 11}, {"K", 2}, {"L", 17}, {"J", 3},
