@@ -1,7 +1,6 @@
 #include "folder/documentfile.h"
 
 #include "platform/cp1252.h"
-#include "platform/usertext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +38,7 @@ LoadResult loadDocument(const QString& fileName) {
   }
   const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
   result.encoding = platform::isUtf8UserText(view) ? Encoding::Utf8 : Encoding::Cp1252;
-  QString text = platform::decodeUserText(view);
+  QString text = platform::fromUserText(view);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   result.text = std::move(text);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace lumen::platform {
 namespace {
@@ -55,15 +56,32 @@ std::string toCp1252(const QString& text, char fallback) {
   return out;
 }
 
+namespace {
+
+bool allAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text as UTF-8, or nothing when the bytes are not valid UTF-8.
+std::optional<QString> asUtf8(std::string_view bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  if (utf8.hasError()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 QString fromUserText(std::string_view bytes) {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    if (!utf8.hasError()) return text;
+  if (!allAscii(bytes)) {
+    if (auto text = asUtf8(bytes)) return *text;
   }
   return fromCp1252(bytes);
+}
+
+bool isUtf8UserText(std::string_view bytes) {
+  return !allAscii(bytes) && asUtf8(bytes).has_value();
 }
 
 std::string userTextToCp1252(std::string_view bytes) { return toCp1252(fromUserText(bytes)); }

@@ -29,6 +29,10 @@ std::string toCp1252(const QString& text, char fallback = '?');
 // are always Windows-1252 and go through fromCp1252.
 QString fromUserText(std::string_view bytes);
 
+// Whether fromUserText reads these bytes as UTF-8 (so that a save can keep
+// the file's own encoding).
+bool isUtf8UserText(std::string_view bytes);
+
 // The same text as Windows-1252 bytes, for code that works on bytes;
 // characters the code page lacks become '?'.
 std::string userTextToCp1252(std::string_view bytes);

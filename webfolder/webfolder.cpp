@@ -2,7 +2,6 @@
 
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
-#include "platform/usertext.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,7 +18,7 @@ shell::FontSettings defaultListFont() {
 }
 
 QStringList folderLines(std::string_view bytes) {
-  const QString text = platform::decodeUserText(bytes);
+  const QString text = platform::fromUserText(bytes);
   QStringList lines;
   // The decoded text is split itself, so that no character is lost.
   QString current;

@@ -1,6 +1,6 @@
 #include "webfolder/webfolder.h"
 
-#include "platform/usertext.h"
+#include "platform/cp1252.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
