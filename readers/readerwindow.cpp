@@ -181,7 +181,7 @@ ReaderWindow::ReaderWindow(const ReaderProfile& profile, QWidget* parent)
   }
 }
 
-ReaderWindow::~ReaderWindow() = default;
+ReaderWindow::~ReaderWindow() { shell::quietForTeardown(this); }
 
 void ReaderWindow::buildControls() {
   background_ = new QWidget(this);

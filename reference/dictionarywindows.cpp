@@ -1,4 +1,5 @@
 #include "reference/dictionarywindows.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
@@ -247,6 +248,8 @@ TabbedDictionaryWindow::TabbedDictionaryWindow(QWidget* parent) : QMainWindow(pa
   open();
 }
 
+TabbedDictionaryWindow::~TabbedDictionaryWindow() { shell::quietForTeardown(this); }
+
 void TabbedDictionaryWindow::open() {
   const platform::WorkDir& dir = app().work;
   const std::array<TabOpening, 3> opened = openTabbedDictionary(dir);
@@ -343,6 +346,8 @@ TwoPaneDictionaryWindow::TwoPaneDictionaryWindow(QWidget* parent) : QMainWindow(
   open();
 }
 
+TwoPaneDictionaryWindow::~TwoPaneDictionaryWindow() { shell::quietForTeardown(this); }
+
 void TwoPaneDictionaryWindow::open() {
   const platform::WorkDir& dir = app().work;
   const TwoPaneOpening opened = openTwoPaneDictionary(dir);
@@ -419,6 +424,8 @@ NotFoundPopup::NotFoundPopup(QWidget* parent)
   connect(&timer_, &QTimer::timeout, this, &QWidget::close);
   app().playClick();
 }
+
+NotFoundPopup::~NotFoundPopup() { shell::quietForTeardown(this); }
 
 void NotFoundPopup::setPause(std::chrono::milliseconds pause) { gPause = pause; }
 

@@ -61,6 +61,7 @@ class TabbedDictionaryWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit TabbedDictionaryWindow(QWidget* parent = nullptr);
+  ~TabbedDictionaryWindow() override;
 
   // The tab control's selected tab (0 Easton's, 1 Nave's, 2 Torrey's).
   void selectTab(int tab);
@@ -91,6 +92,7 @@ class TwoPaneDictionaryWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit TwoPaneDictionaryWindow(QWidget* parent = nullptr);
+  ~TwoPaneDictionaryWindow() override;
 
   RichEntryBox* upper() const { return upper_; }
   RichEntryBox* lower() const { return lower_; }
@@ -121,6 +123,7 @@ class NotFoundPopup : public QWidget {
   Q_OBJECT
  public:
   explicit NotFoundPopup(QWidget* parent = nullptr);
+  ~NotFoundPopup() override;
 
   // How long the pop-up stays (for every pop-up made afterwards).
   static void setPause(std::chrono::milliseconds pause);

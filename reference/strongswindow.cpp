@@ -1,4 +1,5 @@
 #include "reference/strongswindow.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
@@ -149,6 +150,8 @@ StrongsWindow::StrongsWindow(Dictionary first, QWidget* parent)
   adjustSize();
   setFixedSize(size());
 }
+
+StrongsWindow::~StrongsWindow() { shell::quietForTeardown(this); }
 
 void StrongsWindow::standListsUnderLabel() {
   // Each list stands under its word of Label1, whatever face the font comes

@@ -43,6 +43,7 @@ class StrongsWindow : public QMainWindow {
  public:
   // `first` is the language of List1: Hebrew for "Form14", Greek for "Form15".
   explicit StrongsWindow(Dictionary first, QWidget* parent = nullptr);
+  ~StrongsWindow() override;
 
   Dictionary firstDictionary() const { return first_; }
 

@@ -72,6 +72,14 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void quietForTeardown(QWidget* window) {
+  if (!window) return;
+  QObject::disconnect(window, nullptr, window, nullptr);
+  for (QObject* inside : window->findChildren<QObject*>())
+    QObject::disconnect(inside, nullptr, window, nullptr);
+  if (window->isVisible()) window->hide();
+}
+
 void WindowRegistry::reset() {
   for (auto it = windows_.begin(); it != windows_.end(); ++it)
     if (QWidget* w = it->data()) {

@@ -47,6 +47,15 @@ class WindowRegistry : public QObject {
   QHash<QString, QPointer<QWidget>> windows_;
 };
 
+// For the first line of every window's destructor. Qt takes a window's
+// controls down only after the window's own destructor has run; a control
+// that reports something then (an edited drop-down that loses the focus
+// reports its text as chosen) would call into the part of the window that
+// is already gone. So nothing inside the window reports to the window any
+// more, and a window still on screen is hidden while it is whole, so that
+// the focus and the pointer leave its controls now.
+void quietForTeardown(QWidget* window);
+
 template <typename W>
 W* windowAs(const QString& name) {
   return qobject_cast<W*>(WindowRegistry::instance().find(name));

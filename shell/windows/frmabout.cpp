@@ -1,4 +1,5 @@
 #include "shell/windows/frmabout.h"
+#include "shell/windowregistry.h"
 
 #include "shell/appcontext.h"
 #include "shell/windows/art.h"
@@ -99,6 +100,8 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
   fixSizeAndCentre(this, layout, kWidthTwips, kHeightTwips);
 }
+
+FrmAbout::~FrmAbout() { shell::quietForTeardown(this); }
 
 void FrmAbout::startSysInfo() {
   if (startSystemInformation(systemRegistry(), app().drives, app().programs)) return;

@@ -1030,6 +1030,30 @@ TEST_F(ReaderWindowTest, ClockMinimumSizeAndExit) {
   EXPECT_TRUE(child<QWidget>(again, "Picture1")->isVisible());
 }
 
+// A book typed into the book box but not chosen yet: the box reports it as
+// chosen when it loses the focus. Taking a reader on screen down while the
+// box has the focus must not run that choice on the window going away.
+TEST_F(ReaderWindowTest, ReaderTakenDownWhileItsBookBoxHasTheFocusDoesNothing) {
+  if (!app.linkShippedData({"oldtsmt.asc", "nwtsmt.asc"})) GTEST_SKIP() << "data not built";
+  for (const char* name : {"OTFORM1", "NTFORM1"}) {
+    SCOPED_TRACE(name);
+    ReaderWindow* w = open(name);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QComboBox* box = books(w);
+    box->setEditText(box->itemText(1));
+    box->lineEdit()->setFocus();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    app.sound.played.clear();
+    delete w;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.sound.played.empty());  // no click of a chosen book
+    EXPECT_FALSE(app.dir.has("PRINT.FIL"));  // and no chapter shown
+    EXPECT_EQ(WindowRegistry::instance().find(name), nullptr);
+  }
+}
+
 // Pictures of the reader showing Psalm 23, plain and with Strong's numbers,
 // for looking at; written when LUMEN_SHOT_DIR names a folder.
 TEST_F(ReaderWindowTest, ScreenshotsOfPsalm23) {
