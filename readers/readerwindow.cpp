@@ -93,7 +93,7 @@ void ReaderTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  setTextCursor(shell::runOfNonSpaceAt(*document(), cursorForPosition(event->position().toPoint()).position()));
+  setTextCursor(shell::wordAt(*document(), cursorForPosition(event->position().toPoint()).position()));
   event->accept();
   emit wordDoubleClicked();
 }

@@ -124,8 +124,8 @@ bool RichEntryBox::loadFile(const std::filesystem::path& path) {
   return loaded;
 }
 
-void RichEntryBox::selectRunAt(int position) {
-  setTextCursor(shell::runOfNonSpaceAt(*document(), position));
+void RichEntryBox::selectWordAt(int position) {
+  setTextCursor(shell::wordAt(*document(), position));
 }
 
 void RichEntryBox::selectionMoved() {
@@ -157,10 +157,10 @@ void RichEntryBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  // The run is taken at once; the release that follows finds nothing new.
+  // The word is taken at once; the release that follows finds nothing new.
   pressed_ = false;
   pending_ = false;
-  selectRunAt(cursorForPosition(event->position().toPoint()).position());
+  selectWordAt(cursorForPosition(event->position().toPoint()).position());
   event->accept();
 }
 

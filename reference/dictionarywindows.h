@@ -24,8 +24,8 @@ namespace lumen::reference {
 // A read-only rich-text box whose selections start cross-reference jumps:
 // `selectionTaken` reports the selected text when a selection ends (mouse
 // released, or changed from the keyboard or by the program). A double click
-// selects the run of non-space characters under the pointer, so that an id
-// such as "T0002602" is taken whole.
+// selects the word under the pointer (shell::wordAt), so that an id such as
+// "T0002602" is taken whole and without the brackets around it.
 class RichEntryBox : public QTextEdit {
   Q_OBJECT
  public:
@@ -34,8 +34,8 @@ class RichEntryBox : public QTextEdit {
   // Shows a working file (several documents one after another are shown
   // in turn) without reporting a selection.
   bool loadFile(const std::filesystem::path& path);
-  // Selects the run of non-space characters around a text position.
-  void selectRunAt(int position);
+  // Selects the word around a text position.
+  void selectWordAt(int position);
 
  signals:
   void selectionTaken(const QString& text);

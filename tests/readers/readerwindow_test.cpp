@@ -807,7 +807,7 @@ TEST_F(ReaderWindowTest, StrongsNumbersOpenTheirEntries) {
 
   WindowRegistry::instance().show("Form14");  // an earlier entry still open
   doubleClick(ot, "7462;");
-  EXPECT_EQ(text(ot)->textCursor().selectedText(), "7462;");
+  EXPECT_EQ(text(ot)->textCursor().selectedText(), "7462");  // the number, not the mark after it
   EXPECT_EQ(app.dir.read("SELECTS.DAT"),
             entryOf((app.dir / "strongheb.asc").string(), "07462", "07463"));
   EXPECT_FALSE(app.dir.read("SELECTS.DAT").empty());
