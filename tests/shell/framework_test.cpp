@@ -61,6 +61,60 @@ TEST(WindowRegistry, OneInstancePerNameMadeOnFirstShow) {
   EXPECT_EQ(made, 3);
 }
 
+// Windows open wholly inside the screen's available area; one opened from
+// another opens beside it where the screen leaves room.
+TEST(WindowRegistry, WindowsOpenInsideTheScreenAndBesideTheirOpener) {
+  test::WidgetApp app;
+  auto& registry = WindowRegistry::instance();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize small(area.width() / 4, area.height() / 3);
+  registry.add("Form12", [small] {
+    auto* w = new QWidget;
+    w->resize(small);
+    return w;
+  });
+  registry.add("Form11", [small] {
+    auto* w = new QWidget;
+    w->resize(small);
+    return w;
+  });
+  registry.add("FormNa", [area] {  // larger than the screen, and may be made smaller
+    auto* w = new QWidget;
+    w->resize(area.size() + QSize(300, 200));
+    return w;
+  });
+  registry.add("Form2", [small, area] {  // centres itself
+    auto* w = new QWidget;
+    w->resize(small);
+    w->move(area.center() - QPoint(small.width() / 2, small.height() / 2));
+    return w;
+  });
+
+  QWidget* opener = registry.show("Form12");
+  ASSERT_NE(opener, nullptr);
+  opener->move(area.topLeft() + QPoint(20, 20));
+  opener->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+  QWidget* opened = registry.show("Form11");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(area.contains(opened->frameGeometry()));
+  EXPECT_FALSE(opened->frameGeometry().intersects(opener->frameGeometry()));
+
+  QWidget* large = registry.show("FormNa");
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(area.contains(large->frameGeometry()));
+
+  QWidget* centred = registry.show("Form2");
+  ASSERT_NE(centred, nullptr);
+  EXPECT_LE((centred->geometry().center() - area.center()).manhattanLength(), 2);  // where it put itself
+
+  // Shown again, a window stays where the user left it.
+  opened->move(opened->pos() + QPoint(5, 5));
+  const QPoint left = opened->pos();
+  registry.show("Form11");
+  EXPECT_EQ(opened->pos(), left);
+}
+
 TEST(StatusHints, ControlsAndBackground) {
   test::WidgetApp app;
   QMainWindow window;
