@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -643,6 +644,10 @@ void ReaderWindow::chooseBook() {
   app().playClick();
   fillButton_->click();
   chapters_->showPopup();
+  // The first chapter stands current in the list, so that Enter opens it;
+  // the box itself stays empty until a chapter is chosen.
+  if (chapters_->count() > 0)
+    chapters_->view()->setCurrentIndex(chapters_->model()->index(0, chapters_->modelColumn()));
 }
 
 void ReaderWindow::fillChapterList() {

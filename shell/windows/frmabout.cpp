@@ -108,6 +108,10 @@ void FrmAbout::startSysInfo() {
   app().message(this, Message{QString::fromLatin1(kSysInfoUnavailable.data(),
                                                   qsizetype(kSysInfoUnavailable.size())),
                               QString(), Buttons::Ok, Icon::None, std::nullopt});
+  // When the message goes, the desktop may hand the focus to another
+  // window; it comes back here, where the user was.
+  raise();
+  activateWindow();
 }
 
 }  // namespace lumen::shell

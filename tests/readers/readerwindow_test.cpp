@@ -11,6 +11,7 @@
 #include "shell/windowregistry.h"
 #include "tests/support/widgetapp.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -423,6 +424,23 @@ TEST_F(ReaderWindowTest, ChoosingABookOpensTheChapterList) {
   books(w)->showPopup();
   EXPECT_EQ(panel(w, 1), "Select a book, then select chapter and click Open");
   books(w)->hidePopup();
+}
+
+// Choosing a book drops the chapter list down with the first chapter
+// current: Enter opens it.
+TEST_F(ReaderWindowTest, EnterInTheDroppedChapterListOpensTheFirstChapter) {
+  if (!app.linkShippedData({"oldtsmt.asc"})) GTEST_SKIP() << "data not built";
+  ReaderWindow* w = open("OTFORM1");
+  ASSERT_TRUE(w);
+  choose(books(w), "RUTH");
+  QAbstractItemView* list = chapters(w)->view();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->currentIndex().row(), 0);
+  EXPECT_EQ(chapters(w)->currentText(), "");  // nothing chosen yet
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(chapters(w)->currentText(), "1");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith("Ru:1:1: ")) << text(w)->toPlainText().left(40).toStdString();
 }
 
 TEST_F(ReaderWindowTest, TypedBoxesAreCorrectedWhenStrongsIsTicked) {

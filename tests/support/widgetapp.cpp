@@ -6,6 +6,7 @@ namespace lumen::test {
 
 shell::Answer ScriptedDialogs::message(QWidget*, const shell::Message& m) {
   messages.push_back(m);
+  if (whileMessage) whileMessage();
   if (!answers.empty()) {
     shell::Answer a = answers.front();
     answers.pop_front();
