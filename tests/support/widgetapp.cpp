@@ -2,6 +2,9 @@
 
 #include "shell/windowregistry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace lumen::test {
 
 shell::Answer ScriptedDialogs::message(QWidget*, const shell::Message& m) {
@@ -57,6 +60,9 @@ WidgetApp::WidgetApp() { shell::setApp(&context); }
 
 WidgetApp::~WidgetApp() {
   shell::WindowRegistry::instance().reset();
+  // Windows closed during the test (stand-ins among them) still wait for
+  // their deferred delete, which no event loop will run: they go now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   shell::setApp(nullptr);
 }
 
