@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -93,7 +94,7 @@ void ReaderTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  setTextCursor(shell::runOfNonSpaceAt(*document(), cursorForPosition(event->position().toPoint()).position()));
+  setTextCursor(shell::wordAt(*document(), cursorForPosition(event->position().toPoint()).position()));
   event->accept();
   emit wordDoubleClicked();
 }
@@ -181,7 +182,7 @@ ReaderWindow::ReaderWindow(const ReaderProfile& profile, QWidget* parent)
   }
 }
 
-ReaderWindow::~ReaderWindow() = default;
+ReaderWindow::~ReaderWindow() { shell::quietForTeardown(this); }
 
 void ReaderWindow::buildControls() {
   background_ = new QWidget(this);
@@ -650,6 +651,10 @@ void ReaderWindow::chooseBook() {
   app().playClick();
   fillButton_->click();
   chapters_->showPopup();
+  // The first chapter stands current in the list, so that Enter opens it;
+  // the box itself stays empty until a chapter is chosen.
+  if (chapters_->count() > 0)
+    chapters_->view()->setCurrentIndex(chapters_->model()->index(0, chapters_->modelColumn()));
 }
 
 void ReaderWindow::fillChapterList() {

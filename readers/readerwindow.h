@@ -30,8 +30,8 @@ class StatusHints;
 
 namespace lumen::readers {
 
-// `txtContent`: a double click selects the run of characters between
-// spaces under the pointer (so "430," or "1254-8804" whole) and reports it.
+// `txtContent`: a double click selects the word under the pointer
+// (shell::wordAt: "430" of "430,", "1254-8804" whole) and reports it.
 class ReaderTextBox : public QPlainTextEdit {
   Q_OBJECT
  public:

@@ -309,6 +309,8 @@ CommentaryWindow::CommentaryWindow(QWidget* parent) : QMainWindow(parent) {
   showDocument(requestedDocument(shell::app().work));
 }
 
+CommentaryWindow::~CommentaryWindow() { shell::quietForTeardown(this); }
+
 void CommentaryWindow::placeControls() {
   QWidget* client = centralWidget();
   auto x = [client](double twips) { return shell::twipsToPixelsX(twips, client); };

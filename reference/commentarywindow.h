@@ -58,6 +58,7 @@ class CommentaryWindow : public QMainWindow {
  public:
   // Fills the book list and shows the document "SELECTO.DAT" names.
   explicit CommentaryWindow(QWidget* parent = nullptr);
+  ~CommentaryWindow() override;
 
   // Shows a document: the caption, the whole file in the text box, and its
   // copy in "DICPRT.rtf". A missing file leaves the box empty and copies

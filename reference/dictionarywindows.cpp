@@ -1,4 +1,5 @@
 #include "reference/dictionarywindows.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
@@ -123,8 +124,8 @@ bool RichEntryBox::loadFile(const std::filesystem::path& path) {
   return loaded;
 }
 
-void RichEntryBox::selectRunAt(int position) {
-  setTextCursor(shell::runOfNonSpaceAt(*document(), position));
+void RichEntryBox::selectWordAt(int position) {
+  setTextCursor(shell::wordAt(*document(), position));
 }
 
 void RichEntryBox::selectionMoved() {
@@ -156,10 +157,10 @@ void RichEntryBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  // The run is taken at once; the release that follows finds nothing new.
+  // The word is taken at once; the release that follows finds nothing new.
   pressed_ = false;
   pending_ = false;
-  selectRunAt(cursorForPosition(event->position().toPoint()).position());
+  selectWordAt(cursorForPosition(event->position().toPoint()).position());
   event->accept();
 }
 
@@ -246,6 +247,8 @@ TabbedDictionaryWindow::TabbedDictionaryWindow(QWidget* parent) : QMainWindow(pa
 
   open();
 }
+
+TabbedDictionaryWindow::~TabbedDictionaryWindow() { shell::quietForTeardown(this); }
 
 void TabbedDictionaryWindow::open() {
   const platform::WorkDir& dir = app().work;
@@ -343,6 +346,8 @@ TwoPaneDictionaryWindow::TwoPaneDictionaryWindow(QWidget* parent) : QMainWindow(
   open();
 }
 
+TwoPaneDictionaryWindow::~TwoPaneDictionaryWindow() { shell::quietForTeardown(this); }
+
 void TwoPaneDictionaryWindow::open() {
   const platform::WorkDir& dir = app().work;
   const TwoPaneOpening opened = openTwoPaneDictionary(dir);
@@ -419,6 +424,8 @@ NotFoundPopup::NotFoundPopup(QWidget* parent)
   connect(&timer_, &QTimer::timeout, this, &QWidget::close);
   app().playClick();
 }
+
+NotFoundPopup::~NotFoundPopup() { shell::quietForTeardown(this); }
 
 void NotFoundPopup::setPause(std::chrono::milliseconds pause) { gPause = pause; }
 

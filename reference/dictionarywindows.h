@@ -24,8 +24,8 @@ namespace lumen::reference {
 // A read-only rich-text box whose selections start cross-reference jumps:
 // `selectionTaken` reports the selected text when a selection ends (mouse
 // released, or changed from the keyboard or by the program). A double click
-// selects the run of non-space characters under the pointer, so that an id
-// such as "T0002602" is taken whole.
+// selects the word under the pointer (shell::wordAt), so that an id such as
+// "T0002602" is taken whole and without the brackets around it.
 class RichEntryBox : public QTextEdit {
   Q_OBJECT
  public:
@@ -34,8 +34,8 @@ class RichEntryBox : public QTextEdit {
   // Shows a working file (several documents one after another are shown
   // in turn) without reporting a selection.
   bool loadFile(const std::filesystem::path& path);
-  // Selects the run of non-space characters around a text position.
-  void selectRunAt(int position);
+  // Selects the word around a text position.
+  void selectWordAt(int position);
 
  signals:
   void selectionTaken(const QString& text);
@@ -61,6 +61,7 @@ class TabbedDictionaryWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit TabbedDictionaryWindow(QWidget* parent = nullptr);
+  ~TabbedDictionaryWindow() override;
 
   // The tab control's selected tab (0 Easton's, 1 Nave's, 2 Torrey's).
   void selectTab(int tab);
@@ -91,6 +92,7 @@ class TwoPaneDictionaryWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit TwoPaneDictionaryWindow(QWidget* parent = nullptr);
+  ~TwoPaneDictionaryWindow() override;
 
   RichEntryBox* upper() const { return upper_; }
   RichEntryBox* lower() const { return lower_; }
@@ -121,6 +123,7 @@ class NotFoundPopup : public QWidget {
   Q_OBJECT
  public:
   explicit NotFoundPopup(QWidget* parent = nullptr);
+  ~NotFoundPopup() override;
 
   // How long the pop-up stays (for every pop-up made afterwards).
   static void setPause(std::chrono::milliseconds pause);

@@ -99,9 +99,11 @@ EntryBuild buildEntryByHeadword(const platform::WorkDir& dir, std::string_view d
     if (at != std::string_view::npos) {
       found = true;
       writeEntry(out, data.bytes(), lineAt(data.bytes(), at).next, headword);
+      addLine(out, kEntryEnd);
     }
   }
-  addLine(out, kEntryEnd);
+  // Nothing for a headword not found: a lone closing line is no document
+  // and a box would show it as text.
   if (!store(dir, outputFile, out, mode)) return EntryBuild::Failed;
   return found ? EntryBuild::Written : EntryBuild::NotFound;
 }
@@ -193,30 +195,68 @@ std::string_view twoPaneDataFile(long number) {
   return {};
 }
 
+namespace {
+
+// Builds the entries of these hand-off lines one after another into
+// "tmp.rtf"; false when it cannot be written.
+bool buildTwoPane(const platform::WorkDir& dir, const std::vector<DictionaryRef>& refs, std::string& caption) {
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    const DictionaryRef& ref = refs[i];
+    if (auto c = twoPaneCaption(ref.value); !c.empty()) caption = c;
+    const WriteMode mode = i == 0 ? WriteMode::Create : WriteMode::Append;
+    EntryBuild entry = buildEntryByHeadword(dir, twoPaneDataFile(ref.value), ref.headword, kTwoPaneBuilt, mode);
+    // A data file that cannot be read finds nothing.
+    if (entry == EntryBuild::Failed) entry = buildEntryByHeadword(dir, {}, ref.headword, kTwoPaneBuilt, mode);
+    if (entry == EntryBuild::Failed) return false;
+  }
+  return true;
+}
+
+// Of lines gathered by one headword, the line of that headword itself: the
+// one whose headword every other line's headword holds ("GOD" among
+// "ATTRIBUTES OF GOD" and "GODLINESS").
+const DictionaryRef* gatheringHeadword(const std::vector<DictionaryRef>& refs) {
+  for (const DictionaryRef& candidate : refs) {
+    if (candidate.headword.empty()) continue;
+    bool heldByAll = true;
+    for (const DictionaryRef& other : refs)
+      heldByAll = heldByAll && other.headword.find(candidate.headword) != std::string::npos;
+    if (heldByAll) return &candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TwoPaneOpening openTwoPaneDictionary(const platform::WorkDir& dir) {
   TwoPaneOpening result;
   const auto lines = store::HandOffFile(dir, store::kDocumentRequest).lines();
   if (!lines) return result;
-  std::size_t built = 0;
+  std::vector<DictionaryRef> refs;
   for (const std::string& line : *lines) {
     if (line.empty()) break;
-    const DictionaryRef ref = parseDictionaryRef(line);
-    if (auto caption = twoPaneCaption(ref.value); !caption.empty()) result.tabCaption = caption;
-    const WriteMode mode = built == 0 ? WriteMode::Create : WriteMode::Append;
-    EntryBuild entry = buildEntryByHeadword(dir, twoPaneDataFile(ref.value), ref.headword, kTwoPaneBuilt, mode);
-    // A data file that cannot be read finds nothing.
-    if (entry == EntryBuild::Failed) entry = buildEntryByHeadword(dir, {}, ref.headword, kTwoPaneBuilt, mode);
-    if (entry == EntryBuild::Failed) {
+    refs.push_back(parseDictionaryRef(line));
+  }
+  if (refs.empty()) return result;
+  if (!buildTwoPane(dir, refs, result.tabCaption)) {
+    result.outcome = TwoPaneOpening::Outcome::Failed;
+    return result;
+  }
+  // The limit is for requests that gather several entries: a single
+  // headword's entry is shown whatever its size. Several entries too large
+  // together give way to the entry of the headword that gathered them.
+  const auto size = sizeOf(dir, kTwoPaneBuilt);
+  if (refs.size() > 1 && size && *size >= std::uintmax_t(kTwoPaneLimit)) {
+    const DictionaryRef* own = gatheringHeadword(refs);
+    if (!own) {
+      result.outcome = TwoPaneOpening::Outcome::TooLarge;
+      return result;
+    }
+    result.tabCaption.clear();
+    if (!buildTwoPane(dir, {*own}, result.tabCaption)) {
       result.outcome = TwoPaneOpening::Outcome::Failed;
       return result;
     }
-    ++built;
-  }
-  if (built == 0) return result;
-  const auto size = sizeOf(dir, kTwoPaneBuilt);
-  if (size && *size >= std::uintmax_t(kTwoPaneLimit)) {
-    result.outcome = TwoPaneOpening::Outcome::TooLarge;
-    return result;
   }
   const bool copied = dir.copy(kTwoPaneBuilt, kUpperPrint) && dir.copy(kTwoPaneBuilt, kTwoPaneBack);
   result.outcome = copied ? TwoPaneOpening::Outcome::Ready : TwoPaneOpening::Outcome::Failed;

@@ -44,10 +44,10 @@ enum class EntryBuild {
 // EntryRtfBuilder by headword: the data file is read from its start to the
 // first line holding backslash, headword, backslash; header lines 1 to 3,
 // the title line with the headword, line 5 and a "\par " line for each
-// non-blank text line up to the next "$$" line are written, and "\par }" in
-// every case (a headword not found gives only that line). `dataFile` empty:
-// no data file, as a headword not found. A data file that cannot be read
-// writes nothing.
+// non-blank text line up to the next "$$" line are written, and "\par }".
+// A headword not found writes nothing (Create leaves the output empty).
+// `dataFile` empty: no data file, as a headword not found. A data file that
+// cannot be read writes nothing.
 EntryBuild buildEntryByHeadword(const platform::WorkDir& dir, std::string_view dataFile,
                           std::string_view headword, std::string_view outputFile, WriteMode mode);
 
@@ -96,13 +96,16 @@ inline constexpr std::string_view kTwoPaneBuilt = "tmp.rtf";
 inline constexpr std::string_view kTwoPaneBack = "tmp2.rtf";
 inline constexpr std::string_view kUpperPrint = "prt1.rtf";
 inline constexpr std::string_view kBottomPrint = "prt2.rtf";
-inline constexpr long kTwoPaneLimit = 32768;  // bytes: "tmp.rtf" this long is refused
+// Bytes: entries of several hand-off lines that make "tmp.rtf" this long are
+// refused, unless one of the lines is the headword the others were gathered
+// by; then that entry alone is shown. One line's entry is never refused.
+inline constexpr long kTwoPaneLimit = 32768;
 inline constexpr std::string_view kTooLargeText = "Request is too large, please select a full word!";
 
 struct TwoPaneOpening {
   enum class Outcome {
     Empty,     // "SELECTO.DAT" missing or its first line empty: nothing built
-    TooLarge,  // the message, then the window closes
+    TooLarge,  // several entries too large together: the message, then the window closes
     Ready,     // "tmp.rtf" copied to "prt1.rtf" and "tmp2.rtf": load it
     Failed,    // the copies could not be written
   };

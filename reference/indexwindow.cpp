@@ -151,6 +151,8 @@ IndexWindow::IndexWindow(IndexWork work, QWidget* parent)
   layOut();
 }
 
+IndexWindow::~IndexWindow() { shell::quietForTeardown(this); }
+
 void IndexWindow::chooseLetter(char letter) {
   list1_->clear();
   shell::WaitPointer wait;

@@ -50,6 +50,7 @@ class IndexWindow : public QWidget {
   Q_OBJECT
  public:
   explicit IndexWindow(IndexWork work, QWidget* parent = nullptr);
+  ~IndexWindow() override;
 
   const IndexWindowProfile& profile() const { return profile_; }
 

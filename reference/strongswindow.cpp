@@ -1,4 +1,5 @@
 #include "reference/strongswindow.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "shell/appcontext.h"
@@ -63,8 +64,8 @@ using NumberList = shell::KeyChoosingList;
 
 EntryTextBox::EntryTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
-void EntryTextBox::selectRunAt(int position) {
-  setTextCursor(shell::runOfNonSpaceAt(*document(), position));
+void EntryTextBox::selectWordAt(int position) {
+  setTextCursor(shell::wordAt(*document(), position));
 }
 
 void EntryTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -72,9 +73,9 @@ void EntryTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     return;
   }
-  selectRunAt(cursorForPosition(event->position().toPoint()).position());
+  selectWordAt(cursorForPosition(event->position().toPoint()).position());
   event->accept();
-  emit runDoubleClicked();
+  emit wordDoubleClicked();
 }
 
 StrongsWindow::StrongsWindow(Dictionary first, QWidget* parent)
@@ -143,12 +144,14 @@ StrongsWindow::StrongsWindow(Dictionary first, QWidget* parent)
   hints_->add(text1_, kTextHint);
   hints_->addBackground(client, hebrewFirst ? QStringLiteral(" ") : QString());
 
-  connect(text1_, &EntryTextBox::runDoubleClicked, this, &StrongsWindow::followHighlight);
+  connect(text1_, &EntryTextBox::wordDoubleClicked, this, &StrongsWindow::followHighlight);
 
   showHandOff();
   adjustSize();
   setFixedSize(size());
 }
+
+StrongsWindow::~StrongsWindow() { shell::quietForTeardown(this); }
 
 void StrongsWindow::standListsUnderLabel() {
   // Each list stands under its word of Label1, whatever face the font comes

@@ -19,20 +19,20 @@ class StatusHints;
 
 namespace lumen::reference {
 
-// The entry text box. A double-click selects the run of non-space characters
-// under the pointer, so that "H1254-8804" or "H430)," is taken whole, and
-// then reports it.
+// The entry text box. A double-click selects the word under the pointer
+// (shell::wordAt), so that "H1254-8804" is taken whole and "(H430)," or
+// "{H430" as "H430", and then reports it.
 class EntryTextBox : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit EntryTextBox(QWidget* parent = nullptr);
 
-  // Selects the run of non-space characters around this text position (an
-  // empty selection there when the position is between spaces).
-  void selectRunAt(int position);
+  // Selects the word around this text position (an empty selection there
+  // when no word is at it).
+  void selectWordAt(int position);
 
  signals:
-  void runDoubleClicked();
+  void wordDoubleClicked();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -43,6 +43,7 @@ class StrongsWindow : public QMainWindow {
  public:
   // `first` is the language of List1: Hebrew for "Form14", Greek for "Form15".
   explicit StrongsWindow(Dictionary first, QWidget* parent = nullptr);
+  ~StrongsWindow() override;
 
   Dictionary firstDictionary() const { return first_; }
 

@@ -14,8 +14,11 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QIntValidator>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lumen::shell {
 namespace {
@@ -90,6 +93,12 @@ std::optional<FontSettings> QtDialogs::font(QWidget* parent, const FontSettings&
   auto* chooser = new QFontDialog(toQFont(current, fonts_), &dialog);
   chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   chooser->setWindowFlags(Qt::Widget);
+  // Enter in its lists and Esc anywhere in it finish the chooser itself;
+  // they answer for the whole dialog.
+  QObject::connect(chooser, &QDialog::finished, &dialog, &QDialog::done);
+  // A size can only be typed within the sizes on offer.
+  for (QIntValidator* sizes : chooser->findChildren<QIntValidator*>())
+    sizes->setRange(int(kSmallestFontSize), int(kLargestFontSize));
 
   auto* colours = new QComboBox(&dialog);
   colours->setObjectName(QStringLiteral("FontColor"));
@@ -130,8 +139,11 @@ std::optional<FontSettings> QtDialogs::font(QWidget* parent, const FontSettings&
   layout->addWidget(buttons);
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return fromQFont(chooser->currentFont(), colours->currentData().value<ColorRef>(),
-                   platform::fromCp1252(current.name), fonts_);
+  FontSettings chosen = fromQFont(chooser->currentFont(), colours->currentData().value<ColorRef>(),
+                                  platform::fromCp1252(current.name), fonts_);
+  // A size still being typed ("1" on the way to "12") ends up within them.
+  chosen.size = std::clamp(chosen.size, kSmallestFontSize, kLargestFontSize);
+  return chosen;
 }
 
 std::optional<ColorRef> QtDialogs::color(QWidget* parent, ColorRef current) {

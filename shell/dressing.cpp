@@ -1,5 +1,6 @@
 #include "shell/dressing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,46 @@ std::vector<Rect> skinRegionRects(int width, int height, const PixelReader& pixe
     }
   }
   return rects;
+}
+
+Rect keepInside(Rect frame, Rect area) {
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = std::max(area.left, std::min(frame.left, area.right - width));
+  const int top = std::max(area.top, std::min(frame.top, area.bottom - height));
+  return {left, top, left + width, top + height};
+}
+
+namespace {
+
+long long overlapArea(const Rect& a, const Rect& b) {
+  const long long width = std::max(0, std::min(a.right, b.right) - std::max(a.left, b.left));
+  const long long height = std::max(0, std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
+  return width * height;
+}
+
+}  // namespace
+
+Rect placeBeside(Rect frame, Rect area, Rect opener) {
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const Rect sides[] = {
+      {opener.right, opener.top, opener.right + width, opener.top + height},     // right
+      {opener.left - width, opener.top, opener.left, opener.top + height},       // left
+      {opener.left, opener.bottom, opener.left + width, opener.bottom + height}, // below
+      {opener.left, opener.top - height, opener.left + width, opener.top},       // above
+  };
+  Rect best{};
+  long long least = -1;
+  for (const Rect& side : sides) {
+    const Rect inside = keepInside(side, area);
+    const long long covered = overlapArea(inside, opener);
+    if (least < 0 || covered < least) {
+      best = inside;
+      least = covered;
+    }
+  }
+  return best;
 }
 
 std::uint32_t packPoint(int x, int y) {

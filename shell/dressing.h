@@ -42,6 +42,21 @@ using PixelReader = std::function<std::uint32_t(int x, int y)>;
 std::vector<Rect> skinRegionRects(int width, int height, const PixelReader& pixel);
 
 // ---------------------------------------------------------------------------
+// Where a window opens
+
+// The frame (the window with its borders and title bar) moved as little as
+// needed to lie wholly inside the screen's available area; a frame larger
+// than the area keeps the area's top-left corner.
+Rect keepInside(Rect frame, Rect area);
+
+// The frame of a window opened from another (the opener's frame given)
+// placed inside the area beside the opener, so that it covers nothing of
+// it: to its right, left, below or above, the first of these with room.
+// Where the screen leaves room on no side, the place inside the area that
+// covers least of the opener (the earlier side on a tie).
+Rect placeBeside(Rect frame, Rect area, Rect opener);
+
+// ---------------------------------------------------------------------------
 // List item under the pointer (the list's tool tip)
 
 // The position sent to the list: x + y * 65,536 in 32 bits.

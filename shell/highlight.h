@@ -21,11 +21,13 @@ QString trimSpaces(const QString& text);
 // without a clipboard still gives the selection.
 QString highlightThroughClipboard(QString selected);
 
-// A cursor selecting the run of non-space characters at `position` in its
-// line (with the position just after a run, that run), so that a double
-// click takes "H430)," or "T0002602" whole. On a space between spaces the
-// cursor only stands at the position.
-QTextCursor runOfNonSpaceAt(QTextDocument& document, int position);
+// A cursor selecting the word at `position` in its line, as a double click
+// takes it (with the position just after a word, that word). A word is a
+// run of letters and digits; a hyphen or an apostrophe between two of them
+// belongs to it ("H1254-8804", "LORD's"). Brackets, braces, parentheses and
+// punctuation around it are not part of it, so "(H3091);" gives "H3091".
+// Away from any word the cursor only stands at the position.
+QTextCursor wordAt(QTextDocument& document, int position);
 
 // A list whose moves by keyboard choose the item reached, as a click does.
 class KeyChoosingList : public QListWidget {

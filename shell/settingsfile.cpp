@@ -118,7 +118,7 @@ FontRead SettingsFile::readFont(std::string_view window) const {
     read.name = std::string(*nameLine);
     auto sizeLine = value(2);
     auto size = sizeLine ? platform::parseNumber(*sizeLine) : std::nullopt;
-    if (!size || *size <= 0) return fail();
+    if (!size || !(*size >= kSmallestFontSize && *size <= kLargestFontSize)) return fail();
     read.size = *size;
     std::optional<bool>* flags[] = {&read.bold, &read.italic, &read.underline, &read.strikeout};
     for (std::size_t f = 0; f < 4; ++f) {

@@ -23,6 +23,11 @@ using ColorRef = std::uint32_t;
 inline constexpr ColorRef kWhite = 16777215;
 inline constexpr ColorRef kBlack = 0;
 
+// The sizes the font dialog offers, in points. A stored size outside them
+// is a bad value: no text box is left blank or filled with empty boxes.
+inline constexpr double kSmallestFontSize = 6;
+inline constexpr double kLargestFontSize = 72;
+
 struct FontSettings {
   std::string name = "Georgia";
   double size = 10;
@@ -35,8 +40,9 @@ struct FontSettings {
 
 // What reading a font section applies, in order: a field is set when some
 // section supplied it (a later section overrides an earlier one). `ok` is
-// false when the read failed (no file, a bad value, the file ending inside a
-// section); the fields applied before the failure stay.
+// false when the read failed (no file, a bad value, a size outside the font
+// dialog's, the file ending inside a section); the fields applied before the
+// failure stay.
 struct FontRead {
   std::optional<std::string> name;
   std::optional<double> size;

@@ -1,5 +1,11 @@
 #include "shell/windowregistry.h"
 
+#include "shell/dressing.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace lumen::shell {
 
 WindowRegistry& WindowRegistry::instance() {
@@ -30,8 +36,14 @@ QWidget* WindowRegistry::create(const QString& name) {
 }
 
 QWidget* WindowRegistry::show(const QString& name) {
+  QWidget* opener = QApplication::activeWindow();
   QWidget* window = create(name);
   if (!window) return nullptr;
+  static const char* const kPlaced = "lumenPlaced";
+  if (!window->property(kPlaced).toBool()) {
+    window->setProperty(kPlaced, true);
+    placeOnScreen(window, opener && opener != window && opener->isVisible() ? opener : nullptr);
+  }
   if (window->isMinimized()) window->showNormal();
   window->show();
   window->raise();
@@ -70,6 +82,57 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+Rect toRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+// The borders and title bar around a window, as its frame shows them; a
+// window not yet on screen is taken to get those of the opener.
+QMargins frameMargins(const QWidget* window, const QWidget* opener) {
+  const QWidget* shown = window->isVisible() ? window : opener;
+  if (!shown) return {};
+  const QRect frame = shown->frameGeometry();
+  const QRect inner = shown->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void placeOnScreen(QWidget* window, QWidget* opener) {
+  if (!window || !window->isWindow()) return;
+  QScreen* screen = opener ? opener->screen() : window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QMargins margins = frameMargins(window, opener);
+  const QSize room(area.width() - margins.left() - margins.right(),
+                   area.height() - margins.top() - margins.bottom());
+  if (window->width() > room.width() || window->height() > room.height())
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+  const QSize frameSize(window->width() + margins.left() + margins.right(),
+                        window->height() + margins.top() + margins.bottom());
+  QRect frame(window->pos(), frameSize);  // a window's position is its frame's
+  Rect placed{};
+  if (window->testAttribute(Qt::WA_Moved)) {
+    placed = keepInside(toRect(frame), toRect(area));
+  } else if (opener) {
+    placed = placeBeside(toRect(frame), toRect(area), toRect(opener->frameGeometry()));
+  } else {
+    frame.moveCenter(area.center());
+    placed = keepInside(toRect(frame), toRect(area));
+  }
+  window->move(placed.left, placed.top);
+}
+
+void quietForTeardown(QWidget* window) {
+  if (!window) return;
+  QObject::disconnect(window, nullptr, window, nullptr);
+  for (QObject* inside : window->findChildren<QObject*>())
+    QObject::disconnect(inside, nullptr, window, nullptr);
+  if (window->isVisible()) window->hide();
 }
 
 void WindowRegistry::reset() {

@@ -29,6 +29,8 @@ class WindowRegistry : public QObject {
   // The living window, made (and loaded) without showing it when needed.
   QWidget* create(const QString& name);
   // Shows the window, making it first when needed, and brings it forward.
+  // A window's first show places it on the screen (placeOnScreen), opened
+  // from the active window.
   QWidget* show(const QString& name);
   void close(const QString& name);
   // Closes the living windows in this order.
@@ -46,6 +48,23 @@ class WindowRegistry : public QObject {
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> windows_;
 };
+
+// Places a window about to open wholly inside its screen's available area,
+// made smaller first when it is larger and can be. A window that chose its
+// own place (centred itself) keeps it as far as the screen allows; any
+// other window opened from `opener` goes beside the opener so that it does
+// not cover the opener where the screen leaves room (dressing.h,
+// placeBeside), or without an opener in the middle of the screen.
+void placeOnScreen(QWidget* window, QWidget* opener);
+
+// For the first line of every window's destructor. Qt takes a window's
+// controls down only after the window's own destructor has run; a control
+// that reports something then (an edited drop-down that loses the focus
+// reports its text as chosen) would call into the part of the window that
+// is already gone. So nothing inside the window reports to the window any
+// more, and a window still on screen is hidden while it is whole, so that
+// the focus and the pointer leave its controls now.
+void quietForTeardown(QWidget* window);
 
 template <typename W>
 W* windowAs(const QString& name) {

@@ -1,4 +1,5 @@
 #include "shell/windows/form1w.h"
+#include "shell/windowregistry.h"
 
 #include "shell/appcontext.h"
 #include "shell/richtext/rtfreader.h"
@@ -59,5 +60,7 @@ Form1w::Form1w(QWidget* parent) : QWidget(parent) {
   resize(twipsToPixels(kWidthTwips, kHeightTwips, this));
   centreOnScreen(this);
 }
+
+Form1w::~Form1w() { shell::quietForTeardown(this); }
 
 }  // namespace lumen::shell

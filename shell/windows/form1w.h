@@ -15,6 +15,7 @@ class Form1w : public QWidget {
  public:
   // Loads "help.rtf" when it is there; the box stays empty otherwise.
   explicit Form1w(QWidget* parent = nullptr);
+  ~Form1w() override;
 };
 
 }  // namespace lumen::shell

@@ -143,6 +143,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   fixSizeAndCentre(this, layout, kWidthTwips, kHeightTwips);
 }
 
+Form2::~Form2() { shell::quietForTeardown(this); }
+
 ClickLabel* Form2::addMenuLabel(const char* name, const QString& caption, const QString& toolTip) {
   auto* label = new ClickLabel(caption, this);
   label->setObjectName(QString::fromLatin1(name));

@@ -34,6 +34,7 @@ class Form2 : public QWidget {
  public:
   // Loading the window creates "tavora.ini" with its defaults when missing.
   explicit Form2(QWidget* parent = nullptr);
+  ~Form2() override;
 
   // "Exit": the working files go, then every window closes and the program
   // ends at once.

@@ -1,4 +1,5 @@
 #include "shell/windows/formp14.h"
+#include "shell/windowregistry.h"
 
 #include "shell/appcontext.h"
 #include "shell/richtext/rtfreader.h"
@@ -45,6 +46,8 @@ Formp14::Formp14(QWidget* parent) : QMainWindow(parent) {
   setFixedSize(twipsToPixels(kWidthTwips, kHeightTwips, this));
   centreOnScreen(this);
 }
+
+Formp14::~Formp14() { shell::quietForTeardown(this); }
 
 void Formp14::viewAndPrint() { viewAndPrintPreface(app().work, app().editors()); }
 

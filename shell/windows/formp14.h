@@ -26,6 +26,7 @@ class Formp14 : public QMainWindow {
  public:
   // Loads "kjvpref.rtf" when it is there; the box stays empty otherwise.
   explicit Formp14(QWidget* parent = nullptr);
+  ~Formp14() override;
 
   void viewAndPrint();
 

@@ -1,4 +1,5 @@
 #include "shell/windows/frmabout.h"
+#include "shell/windowregistry.h"
 
 #include "shell/appcontext.h"
 #include "shell/windows/art.h"
@@ -100,11 +101,17 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
   fixSizeAndCentre(this, layout, kWidthTwips, kHeightTwips);
 }
 
+FrmAbout::~FrmAbout() { shell::quietForTeardown(this); }
+
 void FrmAbout::startSysInfo() {
   if (startSystemInformation(systemRegistry(), app().drives, app().programs)) return;
   app().message(this, Message{QString::fromLatin1(kSysInfoUnavailable.data(),
                                                   qsizetype(kSysInfoUnavailable.size())),
                               QString(), Buttons::Ok, Icon::None, std::nullopt});
+  // When the message goes, the desktop may hand the focus to another
+  // window; it comes back here, where the user was.
+  raise();
+  activateWindow();
 }
 
 }  // namespace lumen::shell

@@ -17,6 +17,7 @@ class FrmAbout : public QDialog {
   Q_OBJECT
  public:
   explicit FrmAbout(QWidget* parent = nullptr);
+  ~FrmAbout() override;
 
   // "&System Info...": starts the system-information tool, or says that it
   // is unavailable.

@@ -1,4 +1,5 @@
 #include "shell/windows/frmsplash.h"
+#include "shell/windowregistry.h"
 
 #include "shell/twips.h"
 #include "shell/windows/art.h"
@@ -58,6 +59,8 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent) {
   setFixedSize(size.expandedTo(layout->totalMinimumSize()));
   centreOnScreen(this);
 }
+
+FrmSplash::~FrmSplash() { shell::quietForTeardown(this); }
 
 void FrmSplash::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);

@@ -10,6 +10,7 @@ class FrmSplash : public QWidget {
   Q_OBJECT
  public:
   explicit FrmSplash(QWidget* parent = nullptr);
+  ~FrmSplash() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "shell/windowregistry.h"
 #include "tests/support/widgetapp.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -425,6 +426,23 @@ TEST_F(ReaderWindowTest, ChoosingABookOpensTheChapterList) {
   books(w)->hidePopup();
 }
 
+// Choosing a book drops the chapter list down with the first chapter
+// current: Enter opens it.
+TEST_F(ReaderWindowTest, EnterInTheDroppedChapterListOpensTheFirstChapter) {
+  if (!app.linkShippedData({"oldtsmt.asc"})) GTEST_SKIP() << "data not built";
+  ReaderWindow* w = open("OTFORM1");
+  ASSERT_TRUE(w);
+  choose(books(w), "RUTH");
+  QAbstractItemView* list = chapters(w)->view();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->currentIndex().row(), 0);
+  EXPECT_EQ(chapters(w)->currentText(), "");  // nothing chosen yet
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(chapters(w)->currentText(), "1");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith("Ru:1:1: ")) << text(w)->toPlainText().left(40).toStdString();
+}
+
 TEST_F(ReaderWindowTest, TypedBoxesAreCorrectedWhenStrongsIsTicked) {
   if (!app.linkShippedData({"oldtsmt.asc", "oldtsms.asc"})) GTEST_SKIP() << "data not built";
   ReaderWindow* w = open("OTFORM1");
@@ -807,7 +825,7 @@ TEST_F(ReaderWindowTest, StrongsNumbersOpenTheirEntries) {
 
   WindowRegistry::instance().show("Form14");  // an earlier entry still open
   doubleClick(ot, "7462;");
-  EXPECT_EQ(text(ot)->textCursor().selectedText(), "7462;");
+  EXPECT_EQ(text(ot)->textCursor().selectedText(), "7462");  // the number, not the mark after it
   EXPECT_EQ(app.dir.read("SELECTS.DAT"),
             entryOf((app.dir / "strongheb.asc").string(), "07462", "07463"));
   EXPECT_FALSE(app.dir.read("SELECTS.DAT").empty());
@@ -1066,6 +1084,30 @@ TEST_F(ReaderWindowTest, ClockMinimumSizeAndExit) {
   // The next show starts again from load.
   ReaderWindow* again = open("OTFORM1");
   EXPECT_TRUE(child<QWidget>(again, "Picture1")->isVisible());
+}
+
+// A book typed into the book box but not chosen yet: the box reports it as
+// chosen when it loses the focus. Taking a reader on screen down while the
+// box has the focus must not run that choice on the window going away.
+TEST_F(ReaderWindowTest, ReaderTakenDownWhileItsBookBoxHasTheFocusDoesNothing) {
+  if (!app.linkShippedData({"oldtsmt.asc", "nwtsmt.asc"})) GTEST_SKIP() << "data not built";
+  for (const char* name : {"OTFORM1", "NTFORM1"}) {
+    SCOPED_TRACE(name);
+    ReaderWindow* w = open(name);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QComboBox* box = books(w);
+    box->setEditText(box->itemText(1));
+    box->lineEdit()->setFocus();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    app.sound.played.clear();
+    delete w;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.sound.played.empty());  // no click of a chosen book
+    EXPECT_FALSE(app.dir.has("PRINT.FIL"));  // and no chapter shown
+    EXPECT_EQ(WindowRegistry::instance().find(name), nullptr);
+  }
 }
 
 // Pictures of the reader showing Psalm 23, plain and with Strong's numbers,

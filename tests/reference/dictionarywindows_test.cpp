@@ -3,6 +3,7 @@
 // in each box, Back, Print and Help; "Form1" with its size limit; and the
 // readers' double-click on the shipped data.
 #include "reference/dictionarywindows.h"
+#include "reference/indexwindows_core.h"
 #include "reference/referencedisplay.h"
 #include "reference/register_dictionary.h"
 
@@ -352,15 +353,19 @@ TEST_F(DictionaryWindowsTest, TwoPaneWindowShowsTheIndexRequest) {
   EXPECT_FALSE(WindowRegistry::instance().find("Form1"));
 }
 
-TEST_F(DictionaryWindowsTest, TwoPaneRefusesRequestsOf32768Bytes) {
-  // Every byte of the built file but the text line's letters.
-  const std::size_t fixedPart = kEntryHeader1.size() + kEntryHeader2.size() + kEntryHeader3.size() +
-                                entryTitleLine("Big").size() + kEntryLine5.size() + 5 + kEntryEnd.size() + 7 * 2;
+TEST_F(DictionaryWindowsTest, TwoPaneRefusesSeveralEntriesOf32768Bytes) {
+  // Every byte of the built file but the first text line's letters.
+  const auto fixed = [](const char* title, std::size_t text) {
+    return kEntryHeader1.size() + kEntryHeader2.size() + kEntryHeader3.size() + entryTitleLine(title).size() +
+           kEntryLine5.size() + 5 + text + kEntryEnd.size() + 7 * 2;
+  };
+  const std::size_t fixedPart = fixed("Big", 0) + fixed("Small", 1);
   for (std::size_t total : {std::size_t(32767), std::size_t(32768)}) {
     SCOPED_TRACE(total);
     app.dialogs.messages.clear();
-    app.dir.write("Easton.dat", "$$T0000001\r\n\\Big\\\r\n" + std::string(total - fixedPart, 'x') + "\r\n");
-    app.dir.write("SELECTO.DAT", "00000001 Big\r\n");
+    app.dir.write("Easton.dat", "$$T0000001\r\n\\Big\\\r\n" + std::string(total - fixedPart, 'x') +
+                                    "\r\n$$T0000002\r\n\\Small\\\r\ns\r\n");
+    app.dir.write("SELECTO.DAT", "00000001 Big\r\n00000002 Small\r\n");
     QWidget* w = WindowRegistry::instance().show("Form1");
     EXPECT_EQ(app.dir.read("tmp.rtf").size(), total);
     if (total < 32768) {
@@ -377,6 +382,33 @@ TEST_F(DictionaryWindowsTest, TwoPaneRefusesRequestsOf32768Bytes) {
       EXPECT_EQ(app.dialogs.messages[0].icon, shell::Icon::Information);
     }
   }
+}
+
+// A missing entry leaves its box empty, never showing the document's
+// closing line as text: in Form1 and in a tab of Form11.
+TEST_F(DictionaryWindowsTest, MissingEntriesShowEmptyBoxes) {
+  app.dir.write("SELECTO.DAT", "00000099 Nowhere\r\n");
+  auto* form1 = qobject_cast<TwoPaneDictionaryWindow*>(WindowRegistry::instance().show("Form1"));
+  ASSERT_TRUE(form1);
+  EXPECT_EQ(form1->upper()->toPlainText(), "");
+  WindowRegistry::instance().close("Form1");
+
+  // A line of Form1 not found before one that is: the found entry shows as
+  // rich text.
+  app.dir.write("SELECTO.DAT", "00000099 Nowhere\r\n00000006 Moses\r\n");
+  form1 = qobject_cast<TwoPaneDictionaryWindow*>(WindowRegistry::instance().show("Form1"));
+  ASSERT_TRUE(form1);
+  EXPECT_FALSE(form1->upper()->toPlainText().contains("\\par"));
+  EXPECT_TRUE(form1->upper()->toPlainText().contains("Drawn out of the water."));
+  WindowRegistry::instance().close("Form1");
+
+  // An index line whose entry the data file lacks, in Form11's Nave's tab.
+  app.dir.write("Naves.idx", "T5000001 ABADDON\r\nT5000003 MOSES\r\nT5000777 AIN\r\n");
+  TabbedDictionaryWindow* w = lookUp("Ain");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(app.dir.read("SELECTN.DAT"), "05000777 AIN\r\n");
+  EXPECT_TRUE(shown(w, 1).contains("An eye; a fountain."));
+  EXPECT_EQ(shown(w, 2), "");
 }
 
 TEST_F(DictionaryWindowsTest, TheReadersMenuItemsAndButtonLookUpTheSelection) {
@@ -472,6 +504,29 @@ TEST_F(ShippedDictionaryTest, DoubleClickInTheReaderShowsTheEntries) {
   for (int tab = 0; tab < 3; ++tab) {
     EXPECT_TRUE(w->tabMarked(tab)) << tab;
     EXPECT_GT(w->box(tab + 1)->toPlainText().size(), 200) << tab;
+  }
+}
+
+// Nave's two largest topics open from their index headwords: "GOD" gathers
+// many entries and shows its own, "JESUS, THE CHRIST" is one large entry.
+TEST_F(ShippedDictionaryTest, LargestNaveTopicsOpenFromTheIndex) {
+  if (!app.linkShippedData({"Naves.idx", "nave.dat"})) GTEST_SKIP() << "data not built";
+  struct Case {
+    const char* headword;
+    const char* within;  // a phrase of the entry's own title line
+  };
+  for (const Case c : {Case{"GOD", "\\ul\\ GOD\\ulnone"}, Case{"JESUS, THE CHRIST", "JESUS, THE CHRIST"}}) {
+    SCOPED_TRACE(c.headword);
+    app.dialogs.messages.clear();
+    ASSERT_EQ(clickHeadword(app.work, indexRules(IndexWork::Nave), c.headword).outcome, HeadwordOutcome::Found);
+    auto* w = qobject_cast<TwoPaneDictionaryWindow*>(WindowRegistry::instance().show("Form1"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(app.dialogs.messages.empty());
+    EXPECT_GT(app.dir.read("tmp.rtf").size(), std::size_t(kTwoPaneLimit));
+    EXPECT_TRUE(app.dir.read("tmp.rtf").find(c.within) != std::string::npos);
+    EXPECT_EQ(w->tabStrip()->tabText(0), "Nave's Topics");
+    EXPECT_GT(w->upper()->toPlainText().size(), 20000);
+    WindowRegistry::instance().close("Form1");
   }
 }
 

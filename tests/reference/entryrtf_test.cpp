@@ -56,9 +56,13 @@ TEST_F(EntryRtfTest, EntryByHeadwordByteForByte) {
   EXPECT_EQ(buildEntryByHeadword(work, "Torry.dat", "Lord", "tmpe.rtf", WriteMode::Append), EntryBuild::Written);
   EXPECT_EQ(dir.read("tmpe.rtf"), ain + document("Lord", {"The Lord is God"}));
 
-  // Not found: only the closing line. "A" does not stop at "\Ain\".
+  // Not found: nothing, not even the closing line, which a box would show
+  // as text. "A" does not stop at "\Ain\".
   EXPECT_EQ(buildEntryByHeadword(work, "Easton.dat", "Aaron", "tmpe.rtf", WriteMode::Create), EntryBuild::NotFound);
-  EXPECT_EQ(dir.read("tmpe.rtf"), "\\par }\r\n");
+  EXPECT_EQ(dir.read("tmpe.rtf"), "");
+  dir.write("tmpe.rtf", ain);
+  EXPECT_EQ(buildEntryByHeadword(work, "Easton.dat", "Aaron", "tmpe.rtf", WriteMode::Append), EntryBuild::NotFound);
+  EXPECT_EQ(dir.read("tmpe.rtf"), ain);
   buildEntryByHeadword(work, "Easton.dat", "A", "tmpe.rtf", WriteMode::Create);
   EXPECT_EQ(dir.read("tmpe.rtf"), document("A", {"The first letter."}));
 
@@ -183,17 +187,40 @@ TEST_F(EntryRtfTest, TwoPaneOpeningBuildsCopiesAndRefusesLargeRequests) {
   EXPECT_EQ(dir.read("prt1.rtf"), both);
   EXPECT_EQ(dir.read("tmp2.rtf"), both);
 
-  // The limit is on the built file: 32,767 bytes pass, 32,768 do not.
-  const std::size_t fixedPart = document("Big", {""}).size();
+  // The limit is on the built file of several entries: 32,767 bytes pass,
+  // 32,768 do not. One headword's entry passes whatever its size.
+  const std::size_t fixedPart = document("Big", {""}).size() + document("Small", {"s"}).size();
   for (std::size_t total : {std::size_t(32767), std::size_t(32768)}) {
-    dir.write("Easton.dat", "$$T0000001\r\n\\Big\\\r\n" + std::string(total - fixedPart, 'x') + "\r\n");
-    dir.write("SELECTO.DAT", "00000001 Big\r\n");
+    SCOPED_TRACE(total);
+    dir.write("Easton.dat", "$$T0000001\r\n\\Big\\\r\n" + std::string(total - fixedPart, 'x') +
+                                "\r\n$$T0000002\r\n\\Small\\\r\ns\r\n");
+    dir.write("SELECTO.DAT", "00000001 Big\r\n00000002 Small\r\n");
     dir.write("prt1.rtf", "old");
     opened = openTwoPaneDictionary(work);
     EXPECT_EQ(dir.read("tmp.rtf").size(), total);
     EXPECT_EQ(opened.outcome, total < 32768 ? TwoPaneOpening::Outcome::Ready : TwoPaneOpening::Outcome::TooLarge);
     EXPECT_EQ(dir.read("prt1.rtf") == "old", total == 32768);
+
+    dir.write("SELECTO.DAT", "00000001 Big\r\n");
+    opened = openTwoPaneDictionary(work);
+    EXPECT_EQ(opened.outcome, TwoPaneOpening::Outcome::Ready);
+    EXPECT_EQ(dir.read("prt1.rtf"), dir.read("tmp.rtf"));
   }
+
+  // Entries gathered by one headword and too large together: that
+  // headword's own entry, whatever its size, under its own caption.
+  const std::string huge(40000, 'g');
+  dir.write("nave.dat", "$$T5000001\r\n\\ATTRIBUTES OF GOD\\\r\nall\r\n$$T5000002\r\n\\GOD\\\r\n" + huge +
+                            "\r\n$$T5000003\r\n\\GODLINESS\\\r\nfew\r\n");
+  dir.write("SELECTO.DAT", "05000001 ATTRIBUTES OF GOD\r\n05000002 GOD\r\n05000003 GODLINESS\r\n08000001 Lord God\r\n");
+  opened = openTwoPaneDictionary(work);
+  EXPECT_EQ(opened.outcome, TwoPaneOpening::Outcome::TooLarge);  // "Lord God" does not hold "GOD"
+  dir.write("SELECTO.DAT", "05000001 ATTRIBUTES OF GOD\r\n05000002 GOD\r\n05000003 GODLINESS\r\n");
+  opened = openTwoPaneDictionary(work);
+  EXPECT_EQ(opened.outcome, TwoPaneOpening::Outcome::Ready);
+  EXPECT_EQ(opened.tabCaption, "Nave's Topics");
+  EXPECT_EQ(dir.read("tmp.rtf"), document("GOD", {huge}));
+  EXPECT_EQ(dir.read("prt1.rtf"), dir.read("tmp.rtf"));
 
   std::filesystem::remove(dir / "SELECTO.DAT");
   EXPECT_EQ(openTwoPaneDictionary(work).outcome, TwoPaneOpening::Outcome::Empty);

@@ -4,7 +4,9 @@
 #include "reference/register.h"
 #include "reference/strongswindow.h"
 
+#include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "shell/qtconvert.h"
 #include "shell/windowregistry.h"
 #include "tests/support/widgetapp.h"
 
@@ -15,9 +17,13 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
 
 namespace lumen::reference {
 namespace {
@@ -194,32 +200,40 @@ TEST_F(StrongsWindowTest, ListClickWithoutItsDictionaryLeavesTheTextEmpty) {
 }
 
 TEST_F(StrongsWindowTest, DoubleClickedReferencesShowTheirEntries) {
-  const char* kShown = "see H430), and G3056. or H1254-8804 but not H12a nor Hx nor God;\r\n\r\n   \r\nend\r\n";
+  const char* kShown =
+      "see H430), and G3056. or H1254-8804 but not H12a nor Hx nor God;\r\n"
+      "from (H999); or {H99 and [G10] or (compare H9):--\r\n\r\n   \r\nend\r\n";
   struct Case {
-    const char* word;
-    int offset;  // where inside the word the click lands
-    std::string shown;  // empty: Text1 keeps its text
+    const char* text;      // as it stands in the entry
+    int offset;            // where inside it the click lands
+    const char* selected;  // the word taken, left on the clipboard
+    std::string shown;     // empty: Text1 keeps its text
   };
   const Case cases[] = {
-      {"H430),", 1, entry("heb", 430)},
-      {"H430),", 5, entry("heb", 430)},
-      {"G3056.", 3, entry("grk", 3056)},
-      {"H1254-8804", 7, entry("heb", 1254) + " \nVerb 8804 Qal Perfect\n \nAgain 8804 here\n"},
-      {"H12a", 2, ""},
-      {"Hx", 1, ""},
-      {"God;", 2, ""},
+      {"H430),", 1, "H430", entry("heb", 430)},
+      {"H430),", 4, "H430", entry("heb", 430)},  // just after the word
+      {"G3056.", 3, "G3056", entry("grk", 3056)},
+      {"H1254-8804", 7, "H1254-8804", entry("heb", 1254) + " \nVerb 8804 Qal Perfect\n \nAgain 8804 here\n"},
+      {"(H999);", 1, "H999", entry("heb", 999)},
+      {"(H999);", 4, "H999", entry("heb", 999)},
+      {"{H99", 2, "H99", entry("heb", 99)},
+      {"[G10]", 1, "G10", entry("grk", 10)},
+      {"H9):--", 1, "H9", entry("heb", 9)},
+      {"H12a", 2, "H12a", ""},
+      {"Hx", 1, "Hx", ""},
+      {"God;", 2, "God", ""},
   };
   for (const char* name : {"Form14", "Form15"}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(name) + " " + c.word);
+      SCOPED_TRACE(std::string(name) + " " + c.text + " at " + std::to_string(c.offset));
       app.dir.write("SELECTS.DAT", kShown);
       StrongsWindow* window = reopen(name);
       ASSERT_TRUE(window);
       const QString before = text1(window);
-      doubleClickWord(window, c.word, c.offset);
-      // The whole run of non-space characters is taken, and left on the
+      doubleClickWord(window, c.text, c.offset);
+      // The word is taken, without the marks around it, and left on the
       // clipboard.
-      EXPECT_EQ(QGuiApplication::clipboard()->text(), c.word);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), c.selected);
       if (c.shown.empty()) {
         EXPECT_EQ(text1(window), before);
         EXPECT_EQ(app.dir.read("SELECTS.DAT"), kShown);
@@ -353,6 +367,68 @@ TEST_F(StrongsWindowTest, ShippedDictionaryEntry430) {
   EXPECT_LE(twinLabel->sizeHint().width(), twinLabel->width());
   if (QByteArray dir = qgetenv("LUMEN_SHOT_DIR"); !dir.isEmpty()) {
     EXPECT_TRUE(twin->grab().save(QString::fromLocal8Bit(dir) + "/form15-430.png"));
+  }
+}
+
+// Every cross reference written in the shipped dictionaries, double-clicked
+// on its first letter, on its last digit or just after it, is taken as the
+// reference alone and leads to the entry of that number.
+TEST_F(StrongsWindowTest, EveryReferenceOfTheShippedDictionariesCanBeFollowed) {
+  if (!app.linkShippedData({})) GTEST_SKIP() << "data not built";
+  const std::filesystem::path folder = test::appDir();
+  if (!std::filesystem::exists(folder / "strongheb.asc")) GTEST_SKIP() << "data not built";
+  // The number lines of each file, in order, as the look-up passes over
+  // the lines; and the number line each search key leads to.
+  std::map<std::string, std::vector<std::string>, std::less<>> numberLines;
+  for (const char* file : {"strongheb.asc", "stronggrk.asc"}) {
+    auto bytes = platform::readFile(folder / file);
+    ASSERT_TRUE(bytes);
+    for (std::string_view line : platform::splitLines(*bytes))
+      if (line.size() <= 5) numberLines[file].emplace_back(line);
+  }
+  std::map<std::pair<std::string, std::string>, std::string> resolved;
+  auto numberLineFor = [&](const EntryRequest& request) -> std::string {
+    auto key = std::make_pair(std::string(request.file), request.searchKey);
+    if (auto it = resolved.find(key); it != resolved.end()) return it->second;
+    std::string found;
+    for (const std::string& line : numberLines[std::string(request.file)])
+      if (line.find(request.searchKey) != std::string::npos) {
+        found = line;
+        break;
+      }
+    return resolved[key] = found;
+  };
+
+  for (const char* file : {"strongheb.asc", "stronggrk.asc"}) {
+    SCOPED_TRACE(file);
+    auto bytes = platform::readFile(folder / file);
+    ASSERT_TRUE(bytes);
+    EntryTextBox box;
+    box.setPlainText(shell::displayText(*bytes));
+    const QString text = box.toPlainText();
+    static const QRegularExpression kReference(QStringLiteral("(?<![A-Za-z0-9])[HG]([0-9]+)"));
+    int references = 0, bracketed = 0, unresolved = 0;
+    for (auto it = kReference.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const QChar before = m.capturedStart() > 0 ? text.at(m.capturedStart() - 1) : QChar();
+      if (before == QLatin1Char('(') || before == QLatin1Char('{') || before == QLatin1Char('[')) ++bracketed;
+      ++references;
+      for (int at : {int(m.capturedStart()), int(m.capturedEnd()) - 1, int(m.capturedEnd())}) {
+        box.selectWordAt(at);
+        const QString word = box.textCursor().selectedText();
+        const ReferenceParse parse = parseReference(platform::toCp1252(word));
+        const std::string number = fiveDigits(m.captured(1).toLong());
+        if (parse.kind != ReferenceKind::Lookup ||
+            numberLineFor(parse.request) != number || word != m.captured()) {
+          if (++unresolved <= 10)
+            ADD_FAILURE() << "\"" << word.toStdString() << "\" for " << m.captured().toStdString()
+                          << " in \"" << text.mid(m.capturedStart() - 10, 30).toStdString() << "\"";
+        }
+      }
+    }
+    EXPECT_EQ(unresolved, 0);
+    EXPECT_GT(references, 1000);
+    EXPECT_GT(bracketed, 100);
   }
 }
 

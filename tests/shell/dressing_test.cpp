@@ -40,6 +40,47 @@ struct RegionCase {
   std::vector<Rect> rects;
 };
 
+// The 1400 x 1050 screen with a task bar of 40 pixels at the bottom.
+constexpr Rect kArea{0, 0, 1400, 1010};
+
+TEST(WindowPlace, FramesStayWhollyInsideTheArea) {
+  struct Case {
+    const char* what;
+    Rect frame;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"inside already", {100, 100, 500, 400}, {100, 100, 500, 400}},
+      {"15 pixels below the bottom edge", {500, 475, 757, 1025}, {500, 460, 757, 1010}},
+      {"off the left and top", {-30, -5, 270, 295}, {0, 0, 300, 300}},
+      {"off the right", {1300, 10, 1500, 110}, {1200, 10, 1400, 110}},
+      {"larger than the area: its top-left corner", {50, 50, 1650, 1150}, {0, 0, 1600, 1100}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keepInside(c.frame, kArea), c.expected) << c.what;
+}
+
+TEST(WindowPlace, BesideTheOpenerWhereTheScreenLeavesRoom) {
+  struct Case {
+    const char* what;
+    Rect frame;
+    Rect opener;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"to the right", {0, 0, 300, 500}, {100, 100, 700, 700}, {700, 100, 1000, 600}},
+      {"to the left when the right is short", {0, 0, 500, 500}, {600, 100, 1100, 700}, {100, 100, 600, 600}},
+      {"below when neither side has room", {0, 0, 700, 300}, {300, 0, 1100, 600}, {300, 600, 1000, 900}},
+      {"above when below is short", {0, 0, 700, 300}, {300, 400, 1100, 1010}, {300, 100, 1000, 400}},
+      {"kept inside while beside", {0, 0, 300, 500}, {100, 700, 700, 1010}, {700, 510, 1000, 1010}},
+      // An opener that fills the screen: the least of it covered is the
+      // whole window's size, at the first side.
+      {"no room anywhere", {0, 0, 400, 300}, {0, 0, 1400, 1010}, {1000, 0, 1400, 300}},
+      // Room on no side for the whole window: the least covered.
+      {"least covered", {0, 0, 700, 600}, {200, 200, 1200, 800}, {200, 410, 900, 1010}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(placeBeside(c.frame, kArea, c.opener), c.expected) << c.what;
+}
+
 TEST(SkinRegion, RowsOfRunsInTheOrderFound) {
   const RegionCase cases[] = {
       {"runs in the middle",

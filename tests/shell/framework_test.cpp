@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDialog>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -54,6 +59,60 @@ TEST(WindowRegistry, OneInstancePerNameMadeOnFirstShow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_NE(registry.show("Form14"), nullptr);
   EXPECT_EQ(made, 3);
+}
+
+// Windows open wholly inside the screen's available area; one opened from
+// another opens beside it where the screen leaves room.
+TEST(WindowRegistry, WindowsOpenInsideTheScreenAndBesideTheirOpener) {
+  test::WidgetApp app;
+  auto& registry = WindowRegistry::instance();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize small(area.width() / 4, area.height() / 3);
+  registry.add("Form12", [small] {
+    auto* w = new QWidget;
+    w->resize(small);
+    return w;
+  });
+  registry.add("Form11", [small] {
+    auto* w = new QWidget;
+    w->resize(small);
+    return w;
+  });
+  registry.add("FormNa", [area] {  // larger than the screen, and may be made smaller
+    auto* w = new QWidget;
+    w->resize(area.size() + QSize(300, 200));
+    return w;
+  });
+  registry.add("Form2", [small, area] {  // centres itself
+    auto* w = new QWidget;
+    w->resize(small);
+    w->move(area.center() - QPoint(small.width() / 2, small.height() / 2));
+    return w;
+  });
+
+  QWidget* opener = registry.show("Form12");
+  ASSERT_NE(opener, nullptr);
+  opener->move(area.topLeft() + QPoint(20, 20));
+  opener->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+  QWidget* opened = registry.show("Form11");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(area.contains(opened->frameGeometry()));
+  EXPECT_FALSE(opened->frameGeometry().intersects(opener->frameGeometry()));
+
+  QWidget* large = registry.show("FormNa");
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(area.contains(large->frameGeometry()));
+
+  QWidget* centred = registry.show("Form2");
+  ASSERT_NE(centred, nullptr);
+  EXPECT_LE((centred->geometry().center() - area.center()).manhattanLength(), 2);  // where it put itself
+
+  // Shown again, a window stays where the user left it.
+  opened->move(opened->pos() + QPoint(5, 5));
+  const QPoint left = opened->pos();
+  registry.show("Form11");
+  EXPECT_EQ(opened->pos(), left);
 }
 
 TEST(StatusHints, ControlsAndBackground) {
@@ -137,6 +196,68 @@ TEST(QtDialogs, FontDialogCarriesTheTextColour) {
 
   answer(false, "Red");
   EXPECT_EQ(dialogs.font(nullptr, current), std::nullopt);
+}
+
+// One Enter in the chooser's lists accepts the whole dialog and one Esc
+// cancels it; no empty "Font" window is left waiting for a second key.
+TEST(QtDialogs, OneKeyInTheFontChooserAnswersTheDialog) {
+  test::WidgetApp app;
+  QtDialogs dialogs;
+  struct Case {
+    Qt::Key key;
+    bool accepted;
+  };
+  for (const Case c : {Case{Qt::Key_Return, true}, Case{Qt::Key_Enter, true}, Case{Qt::Key_Escape, false}}) {
+    SCOPED_TRACE(int(c.key));
+    bool leftOpen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* chooser = dialog->findChild<QFontDialog*>();
+      ASSERT_NE(chooser, nullptr);
+      QListView* families = chooser->findChild<QListView*>();
+      ASSERT_NE(families, nullptr);
+      families->setFocus();
+      QTest::keyClick(families, c.key);
+      QTimer::singleShot(0, [&leftOpen, dialog = QPointer<QDialog>(dialog)] {
+        if (!dialog || !dialog->isVisible()) return;
+        leftOpen = true;  // the test ends it
+        dialog->reject();
+      });
+    });
+    const auto chosen = dialogs.font(nullptr, FontSettings{});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(chosen.has_value(), c.accepted);
+  }
+}
+
+// Whatever is typed into the size box, the dialog answers a size it offers.
+TEST(QtDialogs, FontDialogSizeStaysWithinTheSizesOnOffer) {
+  test::WidgetApp app;
+  QtDialogs dialogs;
+  for (const char* typed : {"500", "99999", "1", "72"}) {
+    SCOPED_TRACE(typed);
+    QTimer::singleShot(0, [typed] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      QLineEdit* size = nullptr;
+      for (auto* edit : dialog->findChild<QFontDialog*>()->findChildren<QLineEdit*>())
+        if (qobject_cast<const QIntValidator*>(edit->validator())) size = edit;
+      if (size) {
+        size->selectAll();
+        QTest::keyClicks(size, typed);
+      } else {
+        ADD_FAILURE() << "no size box";
+      }
+      dialog->accept();
+    });
+    const auto chosen = dialogs.font(nullptr, FontSettings{});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_GE(chosen->size, kSmallestFontSize);
+    EXPECT_LE(chosen->size, kLargestFontSize);
+    if (std::string_view(typed) == "72") EXPECT_EQ(chosen->size, 72);
+  }
 }
 
 TEST(ClockCaption, TitleSpacesTimeAndDate) {

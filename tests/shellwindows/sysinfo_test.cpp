@@ -4,6 +4,7 @@
 #include "tests/shellwindows/support.h"
 #include "tests/support/widgetapp.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,6 +143,29 @@ TEST(About, SystemInfoStartsTheToolTheRegistryNamesOrSaysItIsUnavailable) {
     }
     EXPECT_TRUE(registry.openKeys.empty()) << c.what;
   }
+}
+
+// The message that the tool is unavailable goes, and the About window has
+// the focus again, even when the desktop handed it elsewhere meanwhile.
+TEST(About, FocusComesBackAfterTheSystemInformationMessage) {
+  test::WidgetApp app;
+  registerShellWindows();
+  test::FakeRegistry registry;  // no tool known
+  setSystemRegistry(&registry);
+  QWidget elsewhere;
+  app.dialogs.whileMessage = [&elsewhere] {
+    elsewhere.show();
+    elsewhere.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  };
+  QWidget* about = WindowRegistry::instance().show("frmAbout");
+  ASSERT_NE(about, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  QTest::mouseClick(about->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+  setSystemRegistry(nullptr);
+  ASSERT_EQ(app.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+  EXPECT_EQ(QApplication::activeWindow(), about);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "shell/windowregistry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace lumen::test {
 
 shell::Answer ScriptedDialogs::message(QWidget*, const shell::Message& m) {
   messages.push_back(m);
+  if (whileMessage) whileMessage();
   if (!answers.empty()) {
     shell::Answer a = answers.front();
     answers.pop_front();
@@ -56,6 +60,9 @@ WidgetApp::WidgetApp() { shell::setApp(&context); }
 
 WidgetApp::~WidgetApp() {
   shell::WindowRegistry::instance().reset();
+  // Windows closed during the test (stand-ins among them) still wait for
+  // their deferred delete, which no event loop will run: they go now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   shell::setApp(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/tempdir.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ class ScriptedDialogs : public shell::Dialogs {
   std::deque<std::optional<shell::FontSettings>> fontAnswers;
   std::deque<std::optional<shell::ColorRef>> colorAnswers;
   std::deque<std::optional<QString>> fileAnswers;
+  // Runs while each message is up (for example, to move the focus away as
+  // a desktop may).
+  std::function<void()> whileMessage;
 };
 
 // A working folder and a program context; installed as the program's
