@@ -256,7 +256,9 @@ TEST(QtDialogs, FontDialogSizeStaysWithinTheSizesOnOffer) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_GE(chosen->size, kSmallestFontSize);
     EXPECT_LE(chosen->size, kLargestFontSize);
-    if (std::string_view(typed) == "72") EXPECT_EQ(chosen->size, 72);
+    if (std::string_view(typed) == "72") {
+      EXPECT_EQ(chosen->size, 72);
+    }
   }
 }
 
