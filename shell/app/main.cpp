@@ -7,6 +7,7 @@
 #include "platform/opener.h"
 #include "platform/sound.h"
 #include "platform/workdir.h"
+#include "maps/register.h"
 #include "readers/register.h"
 #include "reference/commentaryregister.h"
 #include "reference/indexregister.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   reference::registerIndexWindows();
   reference::registerCommentaryWindows();
   reference::registerDictionaryWindows();
+  maps::registerMapWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);

@@ -2,6 +2,8 @@
 
 #include "shell/windowregistry.h"
 
+#include <QPrinter>
+
 namespace lumen::test {
 
 shell::Answer ScriptedDialogs::message(QWidget*, const shell::Message& m) {
@@ -50,6 +52,16 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const QString&, const QString&) {
   return take(fileAnswers);
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::printer(QWidget*) {
+  ++printRequests;
+  std::optional<QString> file = take(printAnswers);
+  if (!file) return nullptr;
+  auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pdf->setOutputFormat(QPrinter::PdfFormat);
+  pdf->setOutputFileName(*file);
+  return pdf;
 }
 
 WidgetApp::WidgetApp() { shell::setApp(&context); }

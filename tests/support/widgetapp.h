@@ -26,6 +26,9 @@ class ScriptedDialogs : public shell::Dialogs {
                                   const QString& filter) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& directory,
                                   const QString& filter) override;
+  // A PDF printer writing to the next queued file name; an empty queue (or
+  // nothing queued) cancels.
+  std::unique_ptr<QPrinter> printer(QWidget* parent) override;
 
   struct Input {
     QString prompt, title;
@@ -33,13 +36,14 @@ class ScriptedDialogs : public shell::Dialogs {
   };
   std::vector<shell::Message> messages;
   std::vector<Input> inputs;
-  int fontRequests = 0, colorRequests = 0;
+  int fontRequests = 0, colorRequests = 0, printRequests = 0;
 
   std::deque<shell::Answer> answers;
   std::deque<std::optional<QString>> inputAnswers;
   std::deque<std::optional<shell::FontSettings>> fontAnswers;
   std::deque<std::optional<shell::ColorRef>> colorAnswers;
   std::deque<std::optional<QString>> fileAnswers;
+  std::deque<std::optional<QString>> printAnswers;  // PDF file names
 };
 
 // A working folder and a program context; installed as the program's
