@@ -112,7 +112,7 @@ std::vector<MapDef> makeDefs() {
   paul.indexButtons = {named(kEaston, "SSPanel8"), named(kNave, "SSPanel9"),
                        named(kTorrey, "SSPanel11")};
   paul.markers = {{"SSPanel3", "Palestine", "Form10", 33.0, 33.3},
-                  {"SSPanel4", "Jerusalem", "Form4", 30.9, 36.4}};
+                  {"SSPanel4", "Jerusalem", "Form4", 30.7, 35.9}};
   paul.printItem = "printmap1";
   paul.fixedLines = {
       {ReferenceWork::Easton, "Appii-Forum", {"00000272 Appii Forum"}},

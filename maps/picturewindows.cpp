@@ -17,6 +17,9 @@
 #include <QSvgRenderer>
 #include <QWindow>
 
+// Resources of a static library are registered by hand.
+static void initMapArtResources() { Q_INIT_RESOURCE(maps_art); }
+
 namespace lumen::maps {
 namespace {
 
@@ -53,6 +56,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 QImage artImage(const QString& name, QSize size) {
+  static const bool registered = [] {
+    initMapArtResources();
+    return true;
+  }();
+  (void)registered;
   QSvgRenderer renderer(QStringLiteral(":/maps/%1.svg").arg(name));
   if (!renderer.isValid()) return {};
   if (size.isEmpty()) size = renderer.defaultSize();
@@ -171,8 +179,8 @@ LastSupperWindow::LastSupperWindow(QWidget* parent) : QWidget(parent) {
                                 {"SSCommand2", "Faith"},    {"SSCommand9", "Ask"},
                                 {"SSCommand7", "Exit"}};
   const QString face = QStringLiteral(
-      "QPushButton { background: #e9dcc0; border: 2px outset #a08060; padding: 2px 4px;"
-      " font-weight: bold; color: #3a2414; }"
+      "QPushButton { background: #e9dcc0; border: 2px outset #a08060; padding: 0px 1px;"
+      " font-weight: bold; font-size: 8pt; color: #3a2414; }"
       "QPushButton:pressed { border-style: inset; }");
   const int count = int(std::size(kButtons)), gap = 6, margin = 12;
   const int w = (width() - 2 * margin - (count - 1) * gap) / count;

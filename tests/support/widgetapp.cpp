@@ -56,6 +56,7 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const
 
 std::unique_ptr<QPrinter> ScriptedDialogs::printer(QWidget*) {
   ++printRequests;
+  if (onPrint) onPrint();
   std::optional<QString> file = take(printAnswers);
   if (!file) return nullptr;
   auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);

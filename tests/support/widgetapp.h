@@ -8,6 +8,7 @@
 #include "tests/support/tempdir.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@ class ScriptedDialogs : public shell::Dialogs {
   std::deque<std::optional<shell::ColorRef>> colorAnswers;
   std::deque<std::optional<QString>> fileAnswers;
   std::deque<std::optional<QString>> printAnswers;  // PDF file names
+  std::function<void()> onPrint;                    // runs as the print dialog would show
 };
 
 // A working folder and a program context; installed as the program's

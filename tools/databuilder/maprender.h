@@ -37,7 +37,7 @@ struct MapData {
 
 // The Suez canal is in the coastline data; these maps show the land before
 // it: inside its strip water becomes land and shore lines are cut away.
-inline constexpr maps::GeoBox kSuezCanal{32.25, 32.62, 29.99, 31.22};
+inline constexpr maps::GeoBox kSuezCanal{32.25, 32.62, 29.99, 31.10};
 void removeWaterway(MapData& data, const maps::GeoBox& map, const maps::GeoBox& strip);
 
 // Paints the picture of a map from its data.
