@@ -3,6 +3,7 @@
 #include "maps/jerusalemplan.h"
 #include "maps/printpicture.h"
 #include "platform/cp1252.h"
+#include "reference/commentary.h"
 #include "reference/referencelookup.h"
 #include "shell/appcontext.h"
 #include "shell/statushints.h"
@@ -31,14 +32,6 @@ bool listed(const MapDef& map, std::string_view name) {
 
 bool dotted(PlaceKind kind) {
   return kind == PlaceKind::City || kind == PlaceKind::Mountain || kind == PlaceKind::Site;
-}
-
-// Spaces off both ends (only spaces).
-QString trimSpaces(const QString& text) {
-  qsizetype start = 0, end = text.size();
-  while (start < end && text[start] == u' ') ++start;
-  while (end > start && text[end - 1] == u' ') --end;
-  return text.mid(start, end - start);
 }
 
 constexpr int kPanelHeight = 24;
@@ -305,7 +298,7 @@ std::vector<QWidget*> MapWindow::controls() const {
 void MapWindow::lookUp(const QString& text) {
   auto& registry = shell::WindowRegistry::instance();
   registry.close(QStringLiteral("Form11"));
-  const QString word = trimSpaces(text);
+  const QString word = reference::trimSpaces(text);
   if (auto message = placeChoiceMessage(platform::toCp1252(word))) {
     shell::app().message(this, shell::Message{qs(*message), qs(kTryAgain), shell::Buttons::Ok,
                                               shell::Icon::Exclamation, std::nullopt});
