@@ -3,9 +3,9 @@
 #include "maps/jerusalemplan.h"
 #include "maps/printpicture.h"
 #include "platform/cp1252.h"
-#include "reference/commentary.h"
 #include "reference/referencelookup.h"
 #include "shell/appcontext.h"
+#include "shell/highlight.h"
 #include "shell/statushints.h"
 #include "shell/waitpointer.h"
 #include "shell/windowregistry.h"
@@ -218,7 +218,8 @@ MapWindow::MapWindow(const MapDef& map, QWidget* parent) : QMainWindow(parent), 
   printItem->setObjectName(qs(map.printItem));
   connect(printItem, &QAction::triggered, this, &MapWindow::print);
 
-  list_ = new QListWidget(canvas_);
+  // A click, or a move by keyboard, chooses a place.
+  list_ = new shell::KeyChoosingList(canvas_, [this](QListWidgetItem* item) { chooseItem(item); });
   list_->setObjectName(QStringLiteral("List1"));
   list_->setSortingEnabled(true);
   for (std::string_view item : map.items) list_->addItem(qs(item));
@@ -228,10 +229,7 @@ MapWindow::MapWindow(const MapDef& map, QWidget* parent) : QMainWindow(parent), 
   list_->setStyleSheet(QStringLiteral(
       "QListWidget { background: rgba(252, 246, 228, 235); border: 1px solid #7a5a3a; }"));
   shell::installListItemToolTips(list_);
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    canvas_->setChosen(item->text());
-    lookUp(item->text());
-  });
+  connect(list_, &QListWidget::itemClicked, this, &MapWindow::chooseItem);
   connect(list_, &QListWidget::currentTextChanged, canvas_, &MapCanvas::setChosen);
   connect(canvas_, &MapCanvas::placeClicked, this, &MapWindow::choosePlace);
 
@@ -298,7 +296,7 @@ std::vector<QWidget*> MapWindow::controls() const {
 void MapWindow::lookUp(const QString& text) {
   auto& registry = shell::WindowRegistry::instance();
   registry.close(QStringLiteral("Form11"));
-  const QString word = reference::trimSpaces(text);
+  const QString word = shell::trimSpaces(text);
   if (auto message = placeChoiceMessage(platform::toCp1252(word))) {
     shell::app().message(this, shell::Message{qs(*message), qs(kTryAgain), shell::Buttons::Ok,
                                               shell::Icon::Exclamation, std::nullopt});
@@ -309,6 +307,12 @@ void MapWindow::lookUp(const QString& text) {
       reference::referenceLookup(shell::app().work, platform::toCp1252(word), placeLookupRules(map_));
   hourglass.restore();
   if (result.found > 0) registry.show(QStringLiteral("Form11"));
+}
+
+void MapWindow::chooseItem(QListWidgetItem* item) {
+  if (!item) return;
+  canvas_->setChosen(item->text());
+  lookUp(item->text());
 }
 
 void MapWindow::choosePlace(const QString& name) {

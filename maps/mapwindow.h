@@ -17,6 +17,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace lumen::maps {
@@ -85,6 +86,7 @@ class MapWindow : public QMainWindow {
   void openMarker(const MarkerPanel& marker);
 
  private:
+  void chooseItem(QListWidgetItem* item);
   std::vector<QWidget*> controls() const;
 
   const MapDef& map_;

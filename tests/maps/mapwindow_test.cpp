@@ -230,6 +230,12 @@ TEST_F(MapWindowTest, ClickingAMarkerChoosesThePlaceInTheList) {
   ASSERT_TRUE(list(w)->currentItem());
   EXPECT_EQ(list(w)->currentItem()->text(), "Tyre");
   EXPECT_EQ(app.dir.read("SELECTE.DAT"), "00000010 Tyre\r\n");
+  // A move by keyboard chooses the place reached.
+  list(w)->setFocus();
+  QTest::keyClick(list(w), Qt::Key_Down);
+  EXPECT_EQ(list(w)->currentItem()->text(), "Tyre");  // the last item: no move
+  QTest::keyClick(list(w), Qt::Key_Up);
+  EXPECT_EQ(w->canvas()->chosen(), "Tiberias");
   // Its name chooses it too; empty ground chooses nothing.
   list(w)->setCurrentRow(-1);
   QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, w->canvas()->nameBoxOf("Gaza").center().toPoint());
