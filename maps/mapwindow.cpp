@@ -286,6 +286,13 @@ MapWindow::MapWindow(const MapDef& map, QWidget* parent) : QMainWindow(parent), 
   shell::centreOnScreen(this);
 }
 
+// The list and the picture go quiet before Qt takes them down, so nothing
+// they say while going reaches a window half gone.
+MapWindow::~MapWindow() {
+  list_->blockSignals(true);
+  canvas_->blockSignals(true);
+}
+
 std::vector<QWidget*> MapWindow::controls() const {
   std::vector<QWidget*> all{list_, exit_};
   all.insert(all.end(), buttons_.begin(), buttons_.end());

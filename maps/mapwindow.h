@@ -70,6 +70,7 @@ class MapWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MapWindow(const MapDef& map, QWidget* parent = nullptr);
+  ~MapWindow() override;
 
   const MapDef& map() const { return map_; }
   MapCanvas* canvas() const { return canvas_; }
