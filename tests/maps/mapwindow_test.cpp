@@ -333,6 +333,8 @@ TEST_F(MapWindowTest, WithoutRenderedMapsTheMapsOpenOverAPlainBackground) {
     EXPECT_FALSE(w->canvas()->hasRenderedMap());
     EXPECT_FALSE(w->canvas()->grab().isNull());
     EXPECT_EQ(list(w)->count(), int(def.items.size()));
+    if (QByteArray dir = qgetenv("LUMEN_SHOT_DIR"); !dir.isEmpty() && def.window == "Form10")
+      w->grab().save(QString::fromLatin1(dir) + "/map-Form10-plain.png");
   }
   // A damaged picture is passed over the same way.
   app.dir.write("map-palestine.png", "not a picture");
