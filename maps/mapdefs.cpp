@@ -1,6 +1,7 @@
 #include "maps/mapdefs.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace lumen::maps {
@@ -176,6 +177,31 @@ std::pair<double, double> Projection::toGeo(double x, double y) const {
   const double my = northY_ - y / scale_;
   const double latitude = (2.0 * std::atan(std::exp(my)) - std::numbers::pi / 2.0) * 180.0 / std::numbers::pi;
   return {latitude, longitude};
+}
+
+ScaleBar scaleBar(const Projection& projection, double wanted) {
+  const GeoBox& b = projection.box();
+  const double middle = (b.north + b.south) / 2, step = (b.north - b.south) / 100;
+  const PixelPoint a = projection.toPixel(middle, b.west), c = projection.toPixel(middle + step, b.west);
+  const double pixelsPerKm = (a.y - c.y) / (step * 111.195);
+  ScaleBar bar;
+  if (!(pixelsPerKm > 0)) return bar;
+  static constexpr double kLengths[] = {0.1, 0.2, 0.25, 0.5, 1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000};
+  bar.kilometres = kLengths[0];
+  for (double length : kLengths)
+    if (length * pixelsPerKm <= wanted * 1.6) bar.kilometres = length;
+    else break;
+  for (double length : kLengths)
+    if (length * pixelsPerKm >= wanted && length * pixelsPerKm <= wanted * 1.6) {
+      bar.kilometres = length;
+      break;
+    }
+  bar.pixels = bar.kilometres * pixelsPerKm;
+  char text[32];
+  if (bar.kilometres < 1) std::snprintf(text, sizeof text, "%d m", int(std::lround(bar.kilometres * 1000)));
+  else std::snprintf(text, sizeof text, "%d km", int(std::lround(bar.kilometres)));
+  bar.label = text;
+  return bar;
 }
 
 std::span<const MapDef> mapDefs() {

@@ -90,6 +90,16 @@ struct MapDef {
   Projection projection() const { return Projection(box, width); }
 };
 
+// A scale bar for the middle of a map: a round length whose bar is about
+// `wanted` pixels long (never above 1.6 times it), in kilometres, or in
+// metres below one.
+struct ScaleBar {
+  double kilometres = 0;
+  double pixels = 0;
+  std::string label;  // "50 km", "500 m"
+};
+ScaleBar scaleBar(const Projection& projection, double wanted = 110);
+
 std::span<const MapDef> mapDefs();
 const MapDef* mapDef(std::string_view window);
 

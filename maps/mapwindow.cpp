@@ -89,6 +89,12 @@ void MapCanvas::placeNames(const std::vector<QRect>& controls) {
   }
   std::vector<Box> obstacles;
   for (const QRect& r : controls) obstacles.push_back({double(r.x() - 3), double(r.y() - 3), double(r.width() + 6), double(r.height() + 6)});
+  // The scale bar stands just above "Exit".
+  scale_ = scaleBar(projection_);
+  const double barWidth = scale_.pixels + 60;
+  const double barX = std::min(map_.exit.x, width() - barWidth - 8);
+  scaleBox_ = QRectF(barX, map_.exit.y - 30, barWidth, 22);
+  obstacles.push_back({scaleBox_.x() - 3, scaleBox_.y() - 3, scaleBox_.width() + 6, scaleBox_.height() + 6});
   const auto placed = placeLabels(requests, obstacles, {2, 2, double(width() - 4), double(height() - 4)});
   for (std::size_t i = 0; i < names_.size(); ++i) {
     names_[i].box = QRectF(placed[i].box.x, placed[i].box.y, placed[i].box.width, placed[i].box.height);
@@ -184,6 +190,19 @@ void MapCanvas::paintEvent(QPaintEvent*) {
       painter.drawRoundedRect(n.box.adjusted(-2, -1, 2, 1), 3, 3);
       if (dotted(n.place->kind)) painter.drawEllipse(n.at, kMarkerRadius + 4, kMarkerRadius + 4);
     }
+  }
+  // The scale: a bar of alternate dark and light quarters and its length.
+  if (scale_.pixels > 0) {
+    const QRectF bar(scaleBox_.left() + 2, scaleBox_.top() + 12, scale_.pixels, 6);
+    painter.setPen(QPen(QColor(55, 35, 20), 1.0));
+    for (int q = 0; q < 4; ++q) {
+      painter.setBrush(q % 2 ? QColor(250, 244, 226) : QColor(55, 35, 20));
+      painter.drawRect(QRectF(bar.left() + q * bar.width() / 4, bar.top(), bar.width() / 4, bar.height()));
+    }
+    QFont font = shell::serifFont(8, false, false);
+    painter.setFont(font);
+    painter.drawText(QPointF(bar.left(), bar.top() - 3), QStringLiteral("0"));
+    painter.drawText(QPointF(bar.right() + 6, bar.bottom()), QString::fromStdString(scale_.label));
   }
   // The frame.
   painter.setPen(QPen(QColor(90, 60, 35), 2.0));

@@ -39,6 +39,8 @@ class MapCanvas : public QWidget {
   QPointF markerOf(const QString& name) const;
   QRectF nameBoxOf(const QString& name) const;
   bool hasRenderedMap() const { return !background_.isNull(); }
+  // Where the scale bar and its length stand.
+  QRectF scaleBarBox() const { return scaleBox_; }
 
  signals:
   void placeClicked(const QString& name);
@@ -64,6 +66,8 @@ class MapCanvas : public QWidget {
   QImage background_;
   std::vector<Name> names_;
   QString chosen_;
+  ScaleBar scale_;
+  QRectF scaleBox_;
 };
 
 class MapWindow : public QMainWindow {

@@ -108,6 +108,18 @@ TEST(Projection, CornersEdgesAndTheWayBack) {
   EXPECT_NEAR(lon, 35.0, 1e-9);
 }
 
+TEST(Projection, ScaleBarsAreRoundLengthsOfAboutTheWantedSize) {
+  for (const MapDef& map : mapDefs()) {
+    const ScaleBar bar = scaleBar(map.projection());
+    EXPECT_GE(bar.pixels, 110 / 1.6) << map.window;
+    EXPECT_LE(bar.pixels, 110 * 1.6) << map.window;
+  }
+  // Palestine: 245 pixels to a degree of longitude, 94 km at 32 degrees, so
+  // about 2.6 pixels a kilometre and 50 km is 130 pixels.
+  EXPECT_EQ(scaleBar(mapDef("Form10")->projection()).label, "50 km");
+  EXPECT_EQ(scaleBar(mapDef("Form4")->projection()).label, "500 m");
+}
+
 TEST(Labels, CrowdedPlacesGetNamesThatDoNotOverlapAndKeepClearOfControls) {
   std::vector<LabelRequest> requests;
   // Twelve places in a small cluster, two lands centred among them.

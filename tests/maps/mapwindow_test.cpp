@@ -148,6 +148,7 @@ TEST_F(MapWindowTest, EveryPlaceWithAPositionIsMarkedInsideThePictureAndNamesDoN
     MapWindow* w = open(std::string(def.window).c_str());
     ASSERT_TRUE(w);
     std::vector<QRectF> boxes;
+    EXPECT_TRUE(QRectF(w->canvas()->rect()).contains(w->canvas()->scaleBarBox()));
     for (std::string_view item : def.items) {
       const QString name = QString::fromLatin1(item.data(), qsizetype(item.size()));
       const Place* p = placeOn(def.window, item);
@@ -164,6 +165,7 @@ TEST_F(MapWindowTest, EveryPlaceWithAPositionIsMarkedInsideThePictureAndNamesDoN
       // A name is never under a control.
       for (const char* control : {"List1", "Label1"})
         EXPECT_FALSE(box.intersects(child<QWidget>(w, control)->geometry())) << item << " " << control;
+      EXPECT_FALSE(box.intersects(w->canvas()->scaleBarBox())) << item;
       boxes.push_back(box);
     }
     w->close();
