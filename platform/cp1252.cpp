@@ -1,6 +1,9 @@
 #include "platform/cp1252.h"
 
 #include <QList>
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace lumen::platform {
@@ -51,5 +54,18 @@ std::string toCp1252(const QString& text, char fallback) {
   }
   return out;
 }
+
+QString fromUserText(std::string_view bytes) {
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!utf8.hasError()) return text;
+  }
+  return fromCp1252(bytes);
+}
+
+std::string userTextToCp1252(std::string_view bytes) { return toCp1252(fromUserText(bytes)); }
 
 }  // namespace lumen::platform

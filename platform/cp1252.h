@@ -22,4 +22,15 @@ QString fromCp1252(std::string_view bytes);
 // Characters the code page lacks become `fallback`.
 std::string toCp1252(const QString& text, char fallback = '?');
 
+// The text of a file the user writes by hand in an editor of his own choice
+// (the word dictionary, the notes file, the web folder's link files): UTF-8
+// when the bytes are valid UTF-8 and hold a byte outside ASCII (a leading
+// byte-order mark is dropped), else Windows-1252. The program's own files
+// are always Windows-1252 and go through fromCp1252.
+QString fromUserText(std::string_view bytes);
+
+// The same text as Windows-1252 bytes, for code that works on bytes;
+// characters the code page lacks become '?'.
+std::string userTextToCp1252(std::string_view bytes);
+
 }  // namespace lumen::platform

@@ -56,7 +56,9 @@ void HostSoundPlayer::play(const std::string& fileName) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
   if (!ec) path = absolute;
-  if (!fileExists(path)) return;
+  // Only a regular file: a FIFO or a device in its place would hold the
+  // player's loading for ever.
+  if (!fileExists(path) || !fs::is_regular_file(path, ec)) return;
 
   QSoundEffect* effect = impl_->effectFor(path);
   // A file that failed to decode stays failed in Qt's cache of samples;

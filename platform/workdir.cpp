@@ -86,6 +86,12 @@ bool fileExists(const fs::path& path) {
   return fs::exists(status) && !fs::is_directory(status) && !path.filename().empty();
 }
 
+bool entryExists(const fs::path& path) {
+  std::error_code ec;
+  auto status = fs::symlink_status(path, ec);
+  return !ec && status.type() != fs::file_type::not_found;
+}
+
 WorkDir::WorkDir() {
   std::error_code ec;
   root_ = fs::current_path(ec);

@@ -28,6 +28,10 @@ fs::path resolveNoCase(const fs::path& base, std::string_view relative);
 // folder); any error yields false.
 bool fileExists(const fs::path& path);
 
+// Whether anything at all has that name: a file, a folder, a link (also one
+// whose target is gone). A name the user has taken is never written over.
+bool entryExists(const fs::path& path);
+
 class WorkDir {
  public:
   WorkDir();  // the process's current directory

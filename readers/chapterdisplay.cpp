@@ -4,6 +4,11 @@
 
 namespace lumen::readers {
 
+std::string cannotWriteMessage(std::string_view file, std::string_view consequence) {
+  return "The working file \"" + std::string(file) +
+         "\" cannot be written in the program folder, " + std::string(consequence);
+}
+
 ChapterDisplay displayChapter(const platform::WorkDir& dir, const ReaderProfile& reader,
                               const ChapterRequest& request) {
   ChapterDisplay out;
@@ -29,15 +34,23 @@ ChapterDisplay displayChapter(const platform::WorkDir& dir, const ReaderProfile&
   }
 
   store::PassageExtractor extractor(dir);
+  store::CopyProblem problem;
   auto text = extractor.copyChapter(reader.testament, *book, out.chapterText, *value,
-                                    request.strongs);
+                                    request.strongs, &problem);
   if (!text) {
-    out.status = ChapterDisplay::Status::SourceMissing;
-    out.message = "The scripture file \"" +
-                  std::string(store::verseFile(reader.testament, request.strongs)) +
-                  "\" is missing or cannot be read.";
+    if (problem.kind == store::CopyProblem::Kind::CannotWrite) {
+      out.status = ChapterDisplay::Status::CannotWrite;
+      out.message = cannotWriteMessage(problem.file, "so the chapter cannot be shown.");
+    } else {
+      out.status = ChapterDisplay::Status::SourceMissing;
+      out.message = "The scripture file \"" +
+                    std::string(store::verseFile(reader.testament, request.strongs)) +
+                    "\" is missing or cannot be read.";
+    }
     return out;
   }
+  if (problem.kind == store::CopyProblem::Kind::CannotWrite)
+    out.message = cannotWriteMessage(problem.file, "so this chapter cannot be exported.");
   out.text = std::move(*text);
   return out;
 }

@@ -7,6 +7,7 @@
 #include "readers/readerprofile.h"
 
 #include <string>
+#include <string_view>
 
 namespace lumen::readers {
 
@@ -18,9 +19,12 @@ struct ChapterRequest {
 
 struct ChapterDisplay {
   enum class Status {
-    Shown,          // `text` is the chapter, also kept as "PRINT.FIL"
+    Shown,          // `text` is the chapter, also kept as "PRINT.FIL"; when that
+                    // file cannot be written `message` says so, and no
+                    // earlier passage is left in it for an export
     OutOfRange,     // `message` is the limit message; the text box is unchanged
     SourceMissing,  // `message` says which verse file is missing
+    CannotWrite,    // `message` names the working file that cannot be written
   };
   Status status = Status::Shown;
   std::string bookText;     // a name that is no book becomes the first book
@@ -29,6 +33,10 @@ struct ChapterDisplay {
   std::string text;
   std::string message;
 };
+
+// "The working file "BK.TMP" cannot be written in the program folder, "
+// followed by what that prevents.
+std::string cannotWriteMessage(std::string_view file, std::string_view consequence);
 
 ChapterDisplay displayChapter(const platform::WorkDir& dir, const ReaderProfile& reader,
                               const ChapterRequest& request);

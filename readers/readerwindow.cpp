@@ -547,8 +547,15 @@ void ReaderWindow::buildMenus() {
   // Internet
   QMenu* internet = bar->addMenu(QStringLiteral("Internet"));
   internet->setObjectName(QStringLiteral("mnuInternet"));
-  addWindowItem(internet, QStringLiteral("Web Folder"), QStringLiteral("mnuWebFolder"),
-                QStringLiteral("frmMain"));
+  QAction* webFolder = addWindowItem(internet, QStringLiteral("Web Folder"),
+                                     QStringLiteral("mnuWebFolder"), QStringLiteral("frmMain"));
+  // The menu item presses the tool-strip button, under the hourglass.
+  disconnect(webFolder, &QAction::triggered, this, nullptr);
+  connect(webFolder, &QAction::triggered, this, [this] {
+    shell::WaitPointer hourglass;
+    if (auto* button = findChild<QAbstractButton*>(QStringLiteral("SSCommand25"))) button->click();
+    else showWindow(QStringLiteral("frmMain"));
+  });
   QAction* favorite = internet->addAction(QStringLiteral("Favorite"));
   favorite->setObjectName(qs(later.favorite));
   favorite->setEnabled(WindowRegistry::instance().has(QStringLiteral("frmMain")));
@@ -720,10 +727,17 @@ void ReaderWindow::displayChapter() {
       app().message(this, Message{qs(shown.message), QStringLiteral("Scripture file missing"),
                                   Buttons::Ok, Icon::Exclamation, std::nullopt});
       return;
+    case ChapterDisplay::Status::CannotWrite:
+      app().message(this, Message{qs(shown.message), QStringLiteral("Cannot write"), Buttons::Ok,
+                                  Icon::Exclamation, std::nullopt});
+      return;
     case ChapterDisplay::Status::Shown:
       break;
   }
   text_->setPlainText(shell::displayText(shown.text));
+  if (!shown.message.empty())
+    app().message(this, Message{qs(shown.message), QStringLiteral("Cannot write"), Buttons::Ok,
+                                Icon::Exclamation, std::nullopt});
 }
 
 // ---------------------------------------------------------------------------
@@ -788,10 +802,13 @@ void ReaderWindow::searchTestament(Testament searched) {
       app().editors().wordScripture(msWord_->isChecked());
       return;
     case TestamentSearch::Outcome::SourceMissing:
+    case TestamentSearch::Outcome::CannotWrite:
       hourglass.restore();
       app().message(this, Message{platform::fromCp1252(result.message),
-                                  QStringLiteral("Scripture file missing"), Buttons::Ok,
-                                  Icon::Exclamation, std::nullopt});
+                                  result.outcome == TestamentSearch::Outcome::CannotWrite
+                                      ? QStringLiteral("Cannot write")
+                                      : QStringLiteral("Scripture file missing"),
+                                  Buttons::Ok, Icon::Exclamation, std::nullopt});
       return;
     case TestamentSearch::Outcome::Shown:
       text_->setPlainText(shell::displayText(result.text));
@@ -907,8 +924,18 @@ void ReaderWindow::runTool(const ToolButton& tool) {
     case ToolCommand::Maps:
     case ToolCommand::EastonIndex:
     case ToolCommand::NaveIndex:
-    case ToolCommand::TorreyIndex:
-    case ToolCommand::WebFolder: showWindow(qs(tool.window)); break;
+    case ToolCommand::TorreyIndex: showWindow(qs(tool.window)); break;
+    case ToolCommand::WebFolder: {
+      // The hourglass while the Web Folder opens, an upward arrow over the
+      // button afterwards.
+      QWidget* button = findChild<QWidget*>(qs(tool.name));
+      {
+        shell::WaitPointer hourglass;
+        showWindow(qs(tool.window));
+      }
+      if (button) button->setCursor(Qt::UpArrowCursor);
+      break;
+    }
   }
 }
 

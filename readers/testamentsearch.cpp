@@ -1,18 +1,15 @@
 #include "readers/testamentsearch.h"
 
 #include "platform/textfile.h"
+#include "readers/chapterdisplay.h"
 #include "store/passageextractor.h"
 #include "store/versekey.h"
+#include "store/versesearch.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lumen::readers {
 namespace {
-
-constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kMarks = "0123456789!@#$%^&*()_-+=|\\{}[]:;'<>,.?/~`";
-constexpr std::string_view kSixSixSix = "Six hundred threescore and six";
 
 constexpr std::string_view kIgnored[] = {
     "  ",   "ar",    "and",  "as",   "be",    "but",  "by",    "for",  "from", "he",
@@ -21,34 +18,10 @@ constexpr std::string_view kIgnored[] = {
     "their", "them", "they", "thou", "thy",   "to",   "unto",  "up",   "upon", "us",
     "was",  "we",    "were", "with", "ye",    "you"};
 
-// Lower case of a Windows-1252 byte.
-constexpr std::array<unsigned char, 256> makeFold() {
-  std::array<unsigned char, 256> t{};
-  for (int i = 0; i < 256; ++i) t[std::size_t(i)] = static_cast<unsigned char>(i);
-  for (int c = 'A'; c <= 'Z'; ++c) t[std::size_t(c)] = static_cast<unsigned char>(c + 32);
-  for (int c = 0xC0; c <= 0xDE; ++c)
-    if (c != 0xD7) t[std::size_t(c)] = static_cast<unsigned char>(c + 32);
-  t[0x8A] = 0x9A;
-  t[0x8C] = 0x9C;
-  t[0x8E] = 0x9E;
-  t[0x9F] = 0xFF;
-  return t;
-}
-constexpr auto kFold = makeFold();
-
-std::string folded(std::string_view s) {
-  std::string out(s.size(), '\0');
-  std::transform(s.begin(), s.end(), out.begin(),
-                 [](char c) { return char(kFold[static_cast<unsigned char>(c)]); });
-  return out;
-}
-
 std::string foundTitle(Testament searched, long count, std::string_view word) {
   return "Search found ( " + std::to_string(count) + std::string(foundIn(searched)) +
          std::string(word);
 }
-
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -67,7 +40,7 @@ bool isIgnoredWord(std::string_view word) {
 }
 
 std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
-  return std::string_view(folded(haystack)).find(folded(needle), from);
+  return store::findNoCase(haystack, needle, from);
 }
 
 TestamentSearch searchTestament(const platform::WorkDir& dir, Testament searched,
@@ -80,11 +53,11 @@ TestamentSearch searchTestament(const platform::WorkDir& dir, Testament searched
   }
   std::string word = cleanWord(highlight);
   out.word = word;
-  if (kAlphabet.find(word) != std::string_view::npos || kMarks.find(word) != std::string_view::npos) {
+  if (store::withinRun(word, store::kLetterRun) || store::withinRun(word, store::kSymbolRun)) {
     out.foundTitle = foundTitle(searched, 0, word);
     return out;
   }
-  if (word == "666") word = kSixSixSix;
+  if (word == "666") word = store::kSixSixSix;
   out.word = word;
   if (isIgnoredWord(word)) {
     out.foundTitle = foundTitle(searched, 0, word);
@@ -102,34 +75,14 @@ TestamentSearch searchTestament(const platform::WorkDir& dir, Testament searched
   if (options.wholeWords) word = " " + word + " ";
   out.word = word;
 
-  // Every line that holds the word, in file order.
-  const std::string_view text = source.bytes();
-  std::string foldedText;
-  std::string_view haystack = text;
-  std::string needle = word;
-  if (!options.caseSensitive) {
-    foldedText = folded(text);
-    haystack = foldedText;
-    needle = folded(word);
-  }
-  std::string result;
-  std::size_t pos = 0;
-  while (!needle.empty() && (pos = haystack.find(needle, pos)) != std::string_view::npos) {
-    std::size_t begin = pos;
-    while (begin > 0 && !isLineEnd(text[begin - 1])) --begin;
-    std::size_t end = pos;
-    while (end < text.size() && !isLineEnd(text[end])) ++end;
-    result.append(text.substr(begin, end - begin)).append(platform::kCrLf);
-    ++out.count;
-    pos = std::max(end, pos + 1);  // on to the next line
-  }
-  result.append("        *** END OF SEARCH *** ").append(platform::kCrLf);
-  result.append("Total occurrences for (" + word + ") is [ " + std::to_string(out.count) + " ]")
-      .append(platform::kCrLf);
+  // Every line that holds the word, in file order, and the total.
+  const store::LineMatches matches = store::matchingLines(source.bytes(), word, options.caseSensitive);
+  out.count = matches.count;
+  std::string result = store::searchResult(matches, word);
 
   if (!platform::writeFile(dir.path(store::kPrintFile), result)) {
-    out.outcome = TestamentSearch::Outcome::SourceMissing;
-    out.message = "The search result could not be written to \"PRINT.FIL\".";
+    out.outcome = TestamentSearch::Outcome::CannotWrite;
+    out.message = cannotWriteMessage(store::kPrintFile, "so the search result cannot be shown.");
     return out;
   }
   if (result.size() < kTextBoxLimit) {

@@ -4,6 +4,7 @@
 
 #include "platform/workdir.h"
 #include "readers/readerprofile.h"
+#include "store/versesearch.h"
 
 #include <string>
 #include <string_view>
@@ -18,15 +19,15 @@ std::string cleanWord(std::string_view word, bool upperFirst = false);
 // Words the search passes over (exact, case-sensitive).
 bool isIgnoredWord(std::string_view word);
 
-// Case-insensitive containment as the readers compare text: letters of the
-// code page fold to lower case.
+// Case-insensitive containment as every search compares text: letters of
+// the code page fold to lower case (store::findNoCase).
 std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
 
 inline constexpr std::string_view kNoHighlightMessage =
     "You didn't HIGHLIGHT a word or phrase in text area!";
 inline constexpr std::string_view kLargeFileMessage =
     "Search is too large for text box. File will be viewed with WordPad.";
-inline constexpr std::size_t kTextBoxLimit = 32768;
+using store::kTextBoxLimit;
 
 struct SearchOptions {
   bool caseSensitive = false;
@@ -41,6 +42,8 @@ struct TestamentSearch {
     TooLarge,       // show kLargeFileMessage and hand "PRINT.FIL" to the word
                     // processor; the heading keeps `searchingTitle`
     SourceMissing,  // `message` names the verse file
+    CannotWrite,    // "PRINT.FIL" cannot be written: `message` says so; the
+                    // text box and "PRINT.FIL" keep the passage they hold
   };
   Outcome outcome = Outcome::Skipped;
   std::string word;            // as searched (spaces around it for whole words)

@@ -1,5 +1,6 @@
 #include "reference/wordlookup.h"
 
+#include "platform/cp1252.h"
 #include "platform/textfile.h"
 
 namespace lumen::reference {
@@ -72,6 +73,9 @@ std::vector<Notice> lookUp(const platform::WorkDir& work, WordList list, std::st
 
   auto text = platform::readFile(work.path(names ? kNamesFile : kWordsFile));
   if (!text) return {};
+  // The word dictionary is the user's own file, perhaps saved as UTF-8 by
+  // his editor; the names file is ours.
+  if (!names) *text = platform::userTextToCp1252(*text);
   const Matches matches = findMatches(*text, lookupKey(highlight, list), list);
 
   if (matches.count > kMaxMatches) {
@@ -119,8 +123,9 @@ Notice helpNotice(WordList list) {
 
 bool addWords(const platform::WorkDir& work, platform::ProgramStarter& programs) {
   // Appending nothing makes a missing file and never shortens an existing
-  // one, even if it appears in between.
-  if (!work.exists(kWordsFile)) platform::appendFile(work.path(kWordsFile), {});
+  // one, even if it appears in between; anything with the name, a link
+  // whose target is gone included, is the user's and stays.
+  if (!platform::entryExists(work.path(kWordsFile))) platform::appendFile(work.path(kWordsFile), {});
   return programs.start({std::string(kAddWordsProgram), {std::string(kWordsFileArgument)},
                          platform::kShowActivated});
 }

@@ -87,14 +87,14 @@ std::string defaultSettingsText() {
   return text;
 }
 
-bool SettingsFile::createDefaults() const {
-  if (dir_.exists(kSettingsFileName)) return true;
-  return platform::writeFile(dir_.path(kSettingsFileName), defaultSettingsText());
+bool SettingsFile::createWith(std::string_view defaults) const {
+  if (dir_.exists(names_.file)) return true;
+  return platform::writeFile(dir_.path(names_.file), defaults);
 }
 
 FontRead SettingsFile::readFont(std::string_view window) const {
   FontRead read;
-  auto text = platform::readFile(dir_.path(kSettingsFileName));
+  auto text = platform::readFile(dir_.path(names_.file));
   if (!text) {
     read.ok = false;
     return read;
@@ -136,7 +136,7 @@ FontRead SettingsFile::readFont(std::string_view window) const {
 }
 
 std::optional<ColorRef> SettingsFile::readColor(std::string_view window) const {
-  auto text = platform::readFile(dir_.path(kSettingsFileName));
+  auto text = platform::readFile(dir_.path(names_.file));
   if (!text || text->empty()) return std::nullopt;
   const std::string header = colorHeader(window);
   auto lines = platform::splitLines(*text);
@@ -149,13 +149,14 @@ std::optional<ColorRef> SettingsFile::readColor(std::string_view window) const {
 }
 
 std::optional<std::string> SettingsFile::readInternet(std::string_view window) const {
-  auto text = platform::readFile(dir_.path(kSettingsFileName));
+  auto text = platform::readFile(dir_.path(names_.file));
   if (!text) return std::nullopt;
   const std::string header = internetHeader(window);
   auto lines = platform::splitLines(*text);
+  std::optional<std::string> address;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-    if (lines[i].find(header) != std::string_view::npos) return std::string(lines[i + 1]);
-  return std::nullopt;
+    if (lines[i].find(header) != std::string_view::npos) address = std::string(lines[i + 1]);
+  return address;
 }
 
 bool SettingsFile::writeFont(std::string_view window, const FontSettings& font) const {
@@ -175,7 +176,7 @@ bool SettingsFile::writeInternet(std::string_view window, std::string_view addre
 
 bool SettingsFile::rewrite(const std::string& header,
                            const std::vector<std::string>& values) const {
-  const auto path = dir_.path(kSettingsFileName);
+  const auto path = dir_.path(names_.file);
   if (!platform::fileExists(path)) return false;
   auto text = platform::readFile(path);
   if (!text) return false;
@@ -188,7 +189,7 @@ bool SettingsFile::rewrite(const std::string& header,
     for (const std::string& v : values) out.append(v).append(kCrLf);
     i += values.size();  // the old value lines, as many as there are
   }
-  return platform::replaceFile(path, dir_.path(kSettingsTempName), out);
+  return platform::replaceFile(path, dir_.path(names_.temp), out);
 }
 
 }  // namespace lumen::shell

@@ -55,24 +55,39 @@ std::string internetHeader(std::string_view window);
 // The default file, byte for byte.
 std::string defaultSettingsText();
 
+// The file of a settings object and its working file for rewrites.
+struct SettingsFileNames {
+  std::string_view file;
+  std::string_view temp;
+};
+inline constexpr SettingsFileNames kTavoraIni{kSettingsFileName, kSettingsTempName};
+
 class SettingsFile {
  public:
-  explicit SettingsFile(const platform::WorkDir& dir) : dir_(dir) {}
+  // "tavora.ini" by default; the Web Folder keeps the same layout in a file
+  // of its own.
+  explicit SettingsFile(const platform::WorkDir& dir, SettingsFileNames names = kTavoraIni)
+      : dir_(dir), names_(names) {}
 
   // Writes the defaults when no file of that name exists; an existing file,
   // even an empty one, is left alone. True when the file exists afterwards.
-  bool createDefaults() const;
+  bool createDefaults() const { return createWith(defaultSettingsText()); }
+  // The same with other default contents.
+  bool createWith(std::string_view defaults) const;
 
   FontRead readFont(std::string_view window) const;
   // The background colour; nothing when the file is empty, has no such
   // section or cannot be read (the window then opens its colour dialog).
   std::optional<ColorRef> readColor(std::string_view window) const;
+  // The address after the last header of the section.
   std::optional<std::string> readInternet(std::string_view window) const;
 
   // Rewrite the value lines after every header of the section. The new file
   // replaces the old one in one step, so a crash or a full disk never leaves
-  // it cut short. False when the file cannot be read or replaced; it then
-  // stays as it was. A missing section is not added.
+  // it cut short. False when the file cannot be read or replaced, or the
+  // user made it read-only; it then stays as it was, bytes and mode. The
+  // temporary "tavora.tmp" is made afresh, never written through a link.
+  // A missing section is not added.
   bool writeFont(std::string_view window, const FontSettings& font) const;
   bool writeColor(std::string_view window, ColorRef color) const;
   bool writeInternet(std::string_view window, std::string_view address) const;
@@ -80,6 +95,7 @@ class SettingsFile {
  private:
   bool rewrite(const std::string& header, const std::vector<std::string>& values) const;
   const platform::WorkDir& dir_;
+  SettingsFileNames names_;
 };
 
 }  // namespace lumen::shell

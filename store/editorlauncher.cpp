@@ -1,6 +1,7 @@
 #include "store/editorlauncher.h"
 
 #include "platform/textfile.h"
+#include "platform/workdir.h"
 #include "store/passageextractor.h"
 
 #include <span>
@@ -53,7 +54,9 @@ void EditorLauncher::newWordProcessorNotes(bool msWord) const {
 }
 
 void EditorLauncher::newNotepadNotes() const {
-  if (!dir_.exists(kNotesFile) && !platform::writeFile(dir_.path(kNotesFile), std::string(" ") + std::string(platform::kCrLf)))
+  // Anything with the name, a link included, is the user's and stays.
+  if (!platform::entryExists(dir_.path(kNotesFile)) &&
+      !platform::writeFile(dir_.path(kNotesFile), std::string(" ") + std::string(platform::kCrLf)))
     return;
   startNotepad(kNotesFile);
 }

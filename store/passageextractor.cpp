@@ -41,12 +41,32 @@ void appendLines(std::string& out, std::string_view region) {
   }
 }
 
+// Where the scan for `startKey` begins when asked to begin at `from`: there,
+// unless the line before `from` or the line `from` lands in already holds the
+// key (the seek lies inside the passage), and then at the start of the text.
+std::size_t scanStart(std::string_view text, std::size_t from, std::string_view startKey) {
+  if (from == 0 || from > text.size()) return from;
+  std::size_t begin = lineStart(text, from, 0);
+  if (begin > 0) {
+    std::size_t prevEnd = begin;
+    while (prevEnd > 0 && isLineEnd(text[prevEnd - 1])) --prevEnd;
+    begin = lineStart(text, prevEnd, 0);
+  }
+  std::size_t end = lineEnd(text, from);
+  return text.substr(begin, end - begin).find(startKey) == std::string_view::npos ? from : 0;
+}
+
 // The range rule over text already in memory. Returns false when no line
-// at or after `from` holds the start key.
+// holds the start key; a key found neither at nor after `from` is looked
+// for from the start of the text.
 bool extractRange(std::string_view text, std::size_t from, std::string_view startKey,
                   std::string_view stopKey, std::string& out) {
-  if (from > text.size()) return false;
-  std::size_t hit = text.find(startKey, from);
+  from = scanStart(text, from, startKey);
+  std::size_t hit = from > text.size() ? std::string_view::npos : text.find(startKey, from);
+  if (hit == std::string_view::npos && from > 0) {
+    from = 0;
+    hit = text.find(startKey);
+  }
   if (hit == std::string_view::npos) return false;
   std::size_t begin = lineStart(text, hit, from);
   std::size_t end = lineEnd(text, hit);
@@ -88,29 +108,27 @@ CopyStatus PassageExtractor::copyRange(std::string_view source, long seek,
 
 std::optional<std::string> PassageExtractor::copyChapter(Testament testament, const BookRow& book,
                                                          std::string_view chapterText,
-                                                         double chapterValue,
-                                                         bool strongs) const {
+                                                         double chapterValue, bool strongs,
+                                                         CopyProblem* problem) const {
   const std::string key = chapterKey(book, chapterText);
   const long seek = strongs ? 1 : book.seek;
-  auto cleanUp = [this] {
+  const std::string_view source = verseFile(testament, strongs);
+  auto fail = [&](CopyProblem::Kind kind, std::string_view file) {
+    if (problem) *problem = {kind, std::string(file)};
     dir_.remove(kBookTemp);
     dir_.remove(kChapterTemp);
+    return std::nullopt;
   };
+  if (problem) *problem = {};
 
   // Pass 1: the book from the chapter on.
-  CopyStatus pass1 = copyRange(verseFile(testament, strongs), seek, key, book.stopKey,
-                               kBookTemp, WriteMode::Create);
-  if (pass1 == CopyStatus::SourceMissing || pass1 == CopyStatus::WriteFailed) {
-    cleanUp();
-    return std::nullopt;
-  }
+  CopyStatus pass1 = copyRange(source, seek, key, book.stopKey, kBookTemp, WriteMode::Create);
+  if (pass1 == CopyStatus::SourceMissing) return fail(CopyProblem::Kind::SourceUnreadable, source);
+  if (pass1 == CopyStatus::WriteFailed) return fail(CopyProblem::Kind::CannotWrite, kBookTemp);
 
   // Pass 2: the chapter out of the book, up to the next chapter's marker.
   auto bookText = loadWhole(kBookTemp);
-  if (!bookText) {
-    cleanUp();
-    return std::nullopt;
-  }
+  if (!bookText) return fail(CopyProblem::Kind::CannotWrite, kBookTemp);
   std::string chapter;
   extractRange(*bookText, 0, key, nextChapterMarker(chapterValue), chapter);
   chapter += " ";
@@ -118,38 +136,44 @@ std::optional<std::string> PassageExtractor::copyChapter(Testament testament, co
   chapter += kEndOfChapter;
   chapter += book.name;
   chapter += kCrLf;
-  if (!platform::writeFile(dir_.path(kChapterTemp), chapter)) {
-    cleanUp();
-    return std::nullopt;
-  }
+  if (!platform::writeFile(dir_.path(kChapterTemp), chapter))
+    return fail(CopyProblem::Kind::CannotWrite, kChapterTemp);
 
   auto shown = loadWhole(kChapterTemp);
-  if (shown) keepForExport(kChapterTemp);
-  cleanUp();
+  if (!shown) return fail(CopyProblem::Kind::CannotWrite, kChapterTemp);
+  if (!keepForExport(kChapterTemp) && problem) *problem = {CopyProblem::Kind::CannotWrite, std::string(kPrintFile)};
+  dir_.remove(kBookTemp);
+  dir_.remove(kChapterTemp);
   return shown;
 }
 
 std::optional<std::string> PassageExtractor::copyTopic(
     std::string_view topicName, std::span<const PassageRange> slots, std::string_view source,
-    long seek, const std::function<void(const std::string&)>& show) const {
+    long seek, const std::function<void(const std::string&)>& show, CopyProblem* problem) const {
+  auto fail = [&](CopyProblem::Kind kind, std::string_view file) {
+    if (problem) *problem = {kind, std::string(file)};
+    dir_.remove(kTopicTemp);
+    return std::nullopt;
+  };
+  if (problem) *problem = {};
   std::string head(topicName);
   head += kCrLf;
-  if (!platform::writeFile(dir_.path(kTopicTemp), head)) return std::nullopt;
+  if (!platform::writeFile(dir_.path(kTopicTemp), head))
+    return fail(CopyProblem::Kind::CannotWrite, kTopicTemp);
   for (const PassageRange& slot : slots) {
     if (!slot.isEmptySlot()) {
       CopyStatus status =
           copyRange(source, seek, slot.startKey, slot.stopKey, kTopicTemp, WriteMode::Append);
-      if (status == CopyStatus::SourceMissing || status == CopyStatus::WriteFailed) {
-        dir_.remove(kTopicTemp);
-        return std::nullopt;
-      }
+      if (status == CopyStatus::SourceMissing) return fail(CopyProblem::Kind::SourceUnreadable, source);
+      if (status == CopyStatus::WriteFailed) return fail(CopyProblem::Kind::CannotWrite, kTopicTemp);
     }
     if (show) {
       if (auto text = loadWhole(kTopicTemp)) show(*text);
     }
   }
   auto shown = loadWhole(kTopicTemp);
-  if (shown) keepForExport(kTopicTemp);
+  if (!shown) return fail(CopyProblem::Kind::CannotWrite, kTopicTemp);
+  if (!keepForExport(kTopicTemp) && problem) *problem = {CopyProblem::Kind::CannotWrite, std::string(kPrintFile)};
   dir_.remove(kTopicTemp);
   return shown;
 }
@@ -161,8 +185,10 @@ std::optional<std::string> PassageExtractor::loadWhole(std::string_view file) co
 bool PassageExtractor::keepForExport(std::string_view workingFile,
                                      std::string_view exportFile) const {
   auto text = loadWhole(workingFile);
-  if (!text) return false;
-  bool ok = platform::writeFile(dir_.path(exportFile), *text);
+  bool ok = text && platform::writeFile(dir_.path(exportFile), *text);
+  // An export copy that cannot be replaced must not stay behind with an
+  // earlier passage in it.
+  if (!ok) dir_.remove(exportFile);
   dir_.remove(workingFile);
   return ok;
 }

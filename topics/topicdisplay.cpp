@@ -95,12 +95,17 @@ std::optional<TopicShown> showTopic(const platform::WorkDir& dir, Testament test
   std::string out(entry);
   out += kCrLf;
   std::string_view bytes = in.bytes();
-  std::size_t from = std::size_t(seek > 1 ? seek - 1 : 0);
-  for (std::string_view line : platform::splitLines(bytes.substr(std::min(from, bytes.size())))) {
-    if (store::containsKey(line, key)) {
-      out += line;
-      out += kCrLf;
-    }
+  std::size_t from = std::min(std::size_t(seek > 1 ? seek - 1 : 0), bytes.size());
+  // Every line that holds the key: found by the key itself rather than by
+  // looking at each line in turn.
+  for (std::size_t hit = bytes.find(key, from); hit != std::string_view::npos;) {
+    std::size_t begin = bytes.find_last_of("\r\n", hit);
+    begin = begin == std::string_view::npos || begin < from ? from : begin + 1;
+    std::size_t end = bytes.find_first_of("\r\n", hit);
+    if (end == std::string_view::npos) end = bytes.size();
+    out += bytes.substr(begin, end - begin);
+    out += kCrLf;
+    hit = bytes.find(key, end);
   }
   out += " ";
   out += kCrLf;
@@ -113,6 +118,11 @@ std::optional<TopicShown> showTopic(const platform::WorkDir& dir, Testament test
   dir.remove(temp);
   if (!text) return std::nullopt;
   return TopicShown{std::move(*text), std::move(key)};
+}
+
+std::string missingVerseFileText(Testament testament) {
+  return "The scripture file \"" + std::string(store::verseFile(testament, false)) +
+         "\" is missing or cannot be read.";
 }
 
 }  // namespace lumen::topics

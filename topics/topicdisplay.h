@@ -63,4 +63,8 @@ std::optional<TopicShown> showTopic(const platform::WorkDir& dir, Testament test
                                     const TopicRow& row, std::string_view entry,
                                     TopicList list);
 
+// What the text box says when a topic could not be shown: the verse file
+// is missing or cannot be read (or no working file could be written).
+std::string missingVerseFileText(Testament testament);
+
 }  // namespace lumen::topics

@@ -13,10 +13,14 @@
 #include "reference/indexregister.h"
 #include "reference/register.h"
 #include "reference/register_dictionary.h"
+#include "search/register.h"
 #include "shell/appcontext.h"
 #include "shell/dialogs.h"
 #include "shell/windows/module1.h"
 #include "shell/windows/register.h"
+#include "topics/register.h"
+#include "topics/register_more.h"
+#include "webfolder/register.h"
 
 #include <QApplication>
 
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
   reference::registerIndexWindows();
   reference::registerCommentaryWindows();
   reference::registerDictionaryWindows();
+  topics::registerTopicWindows();
+  search::registerSearchWindow();
+  topics::registerStudyWindows();
+  webfolder::registerWebFolderWindows();
   maps::registerMapWindows();
 
   int code = shell::runModule1(application);

@@ -1,8 +1,10 @@
-// Speed of the readers' chapter display and testament search, and of the
-// topic display and topic file generator, over the shipped verse files. Run from the build tree with LUMEN_APP_DIR set to the
+// Speed of the readers' chapter display and testament search, the search
+// window's search of a scope entry, and of the topic display and topic file
+// generator, over the shipped verse files. Run from the build tree with LUMEN_APP_DIR set to the
 // program folder (ctest does), or pass --app DIR.
 #include "readers/chapterdisplay.h"
 #include "readers/testamentsearch.h"
+#include "store/scripturesearch.h"
 #include "topics/topicdisplay.h"
 #include "topics/topicfilegenerator.h"
 
@@ -61,6 +63,26 @@ BENCHMARK_CAPTURE(chapter, Revelation22, Testament::New, "REVELATION", "22", fal
 BENCHMARK_CAPTURE(chapter, Revelation22Strongs, Testament::New, "REVELATION", "22", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, LoveOldTestament, Testament::Old, "love")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, LoveNewTestament, Testament::New, "love")->Unit(benchmark::kMillisecond);
+
+// The search window's search of one scope entry: the book copy through
+// "BKS.TMP", "DUM2.TMP" and "PRINT.FIL" included.
+void scopeSearch(benchmark::State& state, std::string entry, std::string term, bool strongs) {
+  const store::SearchScope* scope = store::findScope(entry);
+  for (auto _ : state) {
+    auto found = scope ? store::searchScripture(work(), *scope, term, {.strongs = strongs})
+                       : store::ScriptureSearch{};
+    if (found.count == 0 || !found.printCopied) {
+      state.SkipWithError("nothing found");
+      break;
+    }
+    benchmark::DoNotOptimize(found.count);
+  }
+}
+
+BENCHMARK_CAPTURE(scopeSearch, LoveAllOtBooks, "ALL OTBOOKS", "love", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scopeSearch, LovePsalms, "PSALMS", "love", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scopeSearch, LoveAllNtBooksStrongs, "ALL NTBOOKS", "love", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(scopeSearch, LoveRevelation, "REVELATION", "love", false)->Unit(benchmark::kMillisecond);
 
 void topic(benchmark::State& state, Testament t, std::string name, topics::TopicList list,
            std::string book) {

@@ -36,5 +36,29 @@ TEST(Cp1252, CharactersTheCodePageLacksBecomeTheFallback) {
   EXPECT_EQ(toCp1252(QString::fromUtf8("\xCE\xA9"), '_'), "_");
 }
 
+
+// Files the user writes by hand: UTF-8 when they are valid UTF-8 with a byte
+// outside ASCII, else Windows-1252 as the program's own files.
+TEST(Cp1252, UserTextIsUtf8OnlyWhenItIsValidUtf8) {
+  struct Case {
+    std::string bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9 - a coffee house", QString::fromUtf8("caf\xC3\xA9 - a coffee house")},  // UTF-8
+      {"\xEF\xBB\xBF" "caf\xC3\xA9", QString::fromUtf8("caf\xC3\xA9")},  // with a byte-order mark
+      {"\xE2\x80\x9CLord\xE2\x80\x9D", QString::fromUtf8("\xE2\x80\x9CLord\xE2\x80\x9D")},
+      {"caf\xE9 - a coffee house", QString::fromUtf8("caf\xC3\xA9 - a coffee house")},  // Windows-1252
+      {"\x93Lord\x94", QString::fromUtf8("\xE2\x80\x9CLord\xE2\x80\x9D")},
+      {"caf\xC3", QString::fromUtf8("caf\xC3\x83")},          // cut short: not UTF-8
+      {"\xC3\xA9 and \xE9", QString::fromUtf8("\xC3\x83\xC2\xA9 and \xC3\xA9")},  // mixed: not UTF-8
+      {"plain ASCII\r\n", QStringLiteral("plain ASCII\r\n")},
+      {"", QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fromUserText(c.bytes), c.text) << c.bytes;
+  EXPECT_EQ(userTextToCp1252("caf\xC3\xA9 \xD7\x90"), "caf\xE9 ?");  // Hebrew alef: no such byte
+  EXPECT_EQ(userTextToCp1252("caf\xE9"), "caf\xE9");
+}
+
 }  // namespace
 }  // namespace lumen::platform

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
 namespace lumen::platform {
 namespace {
 
@@ -116,6 +123,119 @@ TEST(TextFile, MappedFileViews) {
   EXPECT_TRUE(assigned.bytes().empty());
   assigned = std::move(moved);
   EXPECT_EQ(assigned.bytes(), "Ge:1:1: In the beginning\r\n");
+}
+
+
+// Anything but a regular file in place of a data file is refused at once, as
+// a missing one is: a FIFO would block the read forever, a device such as
+// /dev/zero would be read until memory runs out.
+TEST(TextFile, OnlyRegularFilesAreRead) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "oldtsmt.asc").c_str(), 0644), 0);
+  fs::create_directory(dir / "nave.dat");
+  std::vector<fs::path> refused = {dir / "oldtsmt.asc", dir / "nave.dat", dir / "missing.asc"};
+  if (fs::exists("/dev/zero")) refused.push_back("/dev/zero");
+  for (const fs::path& path : refused) {
+    SCOPED_TRACE(path.string());
+    // Run apart, so that a read that blocks fails the test instead of
+    // hanging it.
+    auto read = std::async(std::launch::async, [&] { return readFile(path).has_value(); });
+    auto mapped = std::async(std::launch::async, [&] { return MappedFile(path).ok(); });
+    ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(mapped.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(read.get());
+    EXPECT_FALSE(mapped.get());
+  }
+  // A link to a regular file is read as the file.
+  dir.write("real.asc", "Ge:1:1:\r\n");
+  fs::create_symlink(dir / "real.asc", dir / "link.asc");
+  EXPECT_EQ(readFile(dir / "link.asc"), "Ge:1:1:\r\n");
+  EXPECT_TRUE(MappedFile(dir / "link.asc").ok());
+}
+
+// No write goes through a link: one planted at a working file, at a rewrite's
+// temporary file or at the file being replaced is replaced itself or refused,
+// and the file it points to keeps its bytes.
+TEST(TextFile, WritesNeverFollowLinks) {
+  struct Case {
+    const char* what;
+    const char* linkName;
+    std::function<bool(const TempDir&)> write;
+    bool succeeds;
+    const char* result;  // the file the write names afterwards
+  };
+  const Case cases[] = {
+      {"working file", "BK.TMP", [](const TempDir& d) { return writeFile(d / "BK.TMP", "new"); }, true,
+       "BK.TMP"},
+      {"appended file", "PAR1.TMP", [](const TempDir& d) { return appendFile(d / "PAR1.TMP", "new"); },
+       false, nullptr},
+      {"rewrite's temp", "tavora.tmp",
+       [](const TempDir& d) { return replaceFile(d / "tavora.ini", d / "tavora.tmp", "new"); }, true,
+       "tavora.ini"},
+      {"builder's temp", "oldtsmt.asc.new",
+       [](const TempDir& d) { return replaceFile(d / "oldtsmt.asc", d / "oldtsmt.asc.new", "new"); },
+       true, "oldtsmt.asc"},
+      {"replaced file", "tavora.ini",
+       [](const TempDir& d) { return replaceFile(d / "tavora.ini", d / "tavora.tmp", "new"); }, true,
+       "tavora.ini"},
+  };
+  for (const Case& c : cases) {
+    for (bool dangling : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (dangling ? ", dangling link" : ", link"));
+      TempDir dir;
+      if (std::string_view(c.linkName) != "tavora.ini") dir.write("tavora.ini", "old\r\n");
+      if (!dangling) dir.write("victim", "precious");
+      fs::create_symlink(dir / "victim", dir / c.linkName);
+      EXPECT_EQ(c.write(dir), c.succeeds);
+      EXPECT_EQ(dir.read("victim"), dangling ? "" : "precious");
+      EXPECT_EQ(fs::exists(dir / "victim"), !dangling);
+      if (c.result) {
+        EXPECT_FALSE(fs::is_symlink(dir / c.result));
+        EXPECT_EQ(dir.read(c.result), "new");
+      }
+      // Nothing else is left behind: only the names the test made, and the
+      // file written.
+      for (const auto& entry : fs::directory_iterator(dir.path())) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "tavora.ini" || name == "victim" || name == c.linkName ||
+                    (c.result && name == c.result))
+            << name;
+      }
+    }
+  }
+}
+
+// A file the user made read-only is left alone, bytes and mode: a rewrite,
+// a working-file write and an append fail instead. (Checked by its mode, so
+// that it holds for the superuser too.)
+TEST(TextFile, ReadOnlyFilesAreLeftAlone) {
+  TempDir dir;
+  dir.write("tavora.ini", "[otform1=font]\r\nGeorgia\r\n");
+  dir.write("PRINT.FIL", "Ge:1:1:\r\n");
+  for (const char* name : {"tavora.ini", "PRINT.FIL"})
+    fs::permissions(dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(replaceFile(dir / "tavora.ini", dir / "tavora.tmp", "new"));
+  EXPECT_FALSE(writeFile(dir / "tavora.ini", "new"));
+  EXPECT_FALSE(writeFile(dir / "PRINT.FIL", "new"));
+  EXPECT_FALSE(appendFile(dir / "PRINT.FIL", "new"));
+  EXPECT_EQ(dir.read("tavora.ini"), "[otform1=font]\r\nGeorgia\r\n");
+  EXPECT_EQ(dir.read("PRINT.FIL"), "Ge:1:1:\r\n");
+  for (const char* name : {"tavora.ini", "PRINT.FIL"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u) << name;
+  }
+  EXPECT_FALSE(dir.has("tavora.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(TextFile, WithCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\nb\n", "a\r\nb\r\n"},   {"a\rb\r", "a\r\nb\r\n"}, {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\n\nb", "a\r\n\r\nb"},   {"a\n\rb", "a\r\n\r\nb"}, {"", ""},
+      {"no end", "no end"},       {"\n", "\r\n"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(withCrLf(in), out) << in;
 }
 
 }  // namespace

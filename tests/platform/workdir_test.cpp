@@ -85,6 +85,19 @@ TEST(WorkDir, FileExistsOnlyForFiles) {
   EXPECT_FALSE(wd.exists(""));
 }
 
+TEST(WorkDir, EntryExistsForAnythingWithTheName) {
+  TempDir dir;
+  dir.write("DICTION.dat", "");
+  fs::create_directory(dir / "sub");
+  fs::create_symlink(dir / "gone", dir / "dangling");
+  fs::create_symlink(dir / "DICTION.dat", dir / "link");
+  for (const char* name : {"DICTION.dat", "sub", "dangling", "link"})
+    EXPECT_TRUE(entryExists(dir / name)) << name;
+  EXPECT_FALSE(entryExists(dir / "missing"));
+  EXPECT_FALSE(entryExists(dir / "missing" / "x"));
+  EXPECT_FALSE(fileExists(dir / "dangling"));  // while the file-exists test says no
+}
+
 TEST(WorkDir, WildcardDeletionOfTheWorkingFiles) {
   TempDir dir;
   for (const char* name : {"BK.FIL", "print.fil", "DUM.TMP", "x.tmp", "tmp1.rtf", "TMPA.RTF",

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace lumen::readers {
 namespace {
 
@@ -13,8 +17,7 @@ using Status = ChapterDisplay::Status;
 using Outcome = TestamentSearch::Outcome;
 
 // Verse files whose books start at byte 1, so that every seek position of the
-// tables lands past the end and only the Strong's files (read from byte 1)
-// or a book at the start can be shown.
+// tables lands past the end and the scan reads again from the start.
 class ReaderCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,6 +183,72 @@ TEST_F(ReaderCoreTest, SelectionAcrossLinesDoesNotHang) {
   TestamentSearch s = search(Testament::Old, "\r\nGe:1:2:");
   EXPECT_EQ(s.outcome, Outcome::Shown);
   EXPECT_EQ(s.count, 1);
+}
+
+
+// Bytes that are line ends other than CR LF.
+std::size_t bareLineEnds(std::string_view text) {
+  std::size_t bare = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ++bare;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bare;
+  }
+  return bare;
+}
+
+// A highlight over several lines comes with line feeds; "PRINT.FIL" still
+// has CR LF throughout.
+TEST_F(ReaderCoreTest, SearchResultOfASelectionOverLinesHasCrLfLineEnds) {
+  for (std::string_view highlight : {"love.\nGe:2:1:", "love.\rGe:2:1:", "earth\n\nThus"}) {
+    SCOPED_TRACE(highlight);
+    TestamentSearch s = search(Testament::Old, highlight);
+    ASSERT_EQ(s.outcome, Outcome::Shown);
+    EXPECT_EQ(bareLineEnds(dir.read("PRINT.FIL")), 0u) << dir.read("PRINT.FIL");
+    EXPECT_EQ(s.text, dir.read("PRINT.FIL"));
+  }
+}
+
+// What really failed is said: a verse file that is no regular file reads as
+// missing; a working file that cannot be written is named. A "PRINT.FIL"
+// that cannot be written leaves the chapter shown with a warning, and no
+// earlier passage behind for an export.
+TEST_F(ReaderCoreTest, FailuresSayWhatFailed) {
+  std::filesystem::remove(dir / "oldtsmt.asc");
+  ASSERT_EQ(::mkfifo((dir / "oldtsmt.asc").c_str(), 0644), 0);
+  ChapterDisplay fifo = show(oldTestamentReader(), "GENESIS", "1");
+  EXPECT_EQ(fifo.status, Status::SourceMissing);
+  EXPECT_EQ(fifo.message, "The scripture file \"oldtsmt.asc\" is missing or cannot be read.");
+  std::filesystem::remove(dir / "oldtsmt.asc");
+  dir.write("oldtsmt.asc", "Ge:1:1: In the beginning\r\n");
+
+  for (const char* blocked : {"BK.TMP", "DUM.TMP"}) {
+    std::filesystem::create_directory(dir / blocked);
+    dir.write(std::string(blocked) + "/inside", "x");
+    ChapterDisplay d = show(oldTestamentReader(), "GENESIS", "1");
+    EXPECT_EQ(d.status, Status::CannotWrite) << blocked;
+    EXPECT_EQ(d.message, "The working file \"" + std::string(blocked) +
+                             "\" cannot be written in the program folder, so the chapter cannot be shown.");
+    std::filesystem::remove_all(dir / blocked);
+  }
+
+  dir.write("PRINT.FIL", "an earlier passage\r\n");
+  std::filesystem::permissions(dir / "PRINT.FIL", std::filesystem::perms::owner_read);
+  ChapterDisplay kept = show(oldTestamentReader(), "GENESIS", "1");
+  EXPECT_EQ(kept.status, Status::Shown);
+  EXPECT_EQ(kept.text.substr(0, 8), "Ge:1:1: ");
+  EXPECT_EQ(kept.message,
+            "The working file \"PRINT.FIL\" cannot be written in the program folder, so this chapter "
+            "cannot be exported.");
+  EXPECT_FALSE(dir.has("PRINT.FIL"));
+
+  // The search cannot show a result it cannot keep: the box and "PRINT.FIL"
+  // stay as they were.
+  std::filesystem::create_directory(dir / "PRINT.FIL");
+  dir.write("PRINT.FIL/inside", "x");
+  TestamentSearch s = search(Testament::Old, "beginning");
+  EXPECT_EQ(s.outcome, Outcome::CannotWrite);
+  EXPECT_EQ(s.message, "The working file \"PRINT.FIL\" cannot be written in the program folder, so the "
+                       "search result cannot be shown.");
 }
 
 }  // namespace

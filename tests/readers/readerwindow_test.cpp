@@ -922,6 +922,44 @@ TEST_F(ReaderWindowTest, ExportCommandsAndBookMark) {
   EXPECT_TRUE(app.dialogs.messages.empty());
 }
 
+// A working file that cannot be written is named; the chapter on screen is
+// the only passage an export can send.
+TEST_F(ReaderWindowTest, FilesThatCannotBeWrittenAreNamedAndNoOtherPassageIsExported) {
+  app.dir.write("nwtsmt.asc", "M't:1:1: The first chapter.\r\nM't:2:1: The second chapter.\r\n");
+  ReaderWindow* w = open("NTFORM1");
+  choose(books(w), "MATTHEW");
+  choose(chapters(w), "1");
+  ASSERT_TRUE(app.dir.read("PRINT.FIL").starts_with("M't:1:1:"));
+
+  // "PRINT.FIL" made read-only: the chapter shows, the message says the
+  // export is off, and the export sends nothing rather than chapter 1.
+  std::filesystem::permissions(app.dir / "PRINT.FIL", std::filesystem::perms::owner_read);
+  choose(chapters(w), "2");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith(QStringLiteral("M't:2:1:")));
+  ASSERT_EQ(app.dialogs.messages.size(), 1u);
+  EXPECT_EQ(app.dialogs.messages[0].title, "Cannot write");
+  EXPECT_TRUE(app.dialogs.messages[0].text.contains(QStringLiteral("\"PRINT.FIL\"")));
+  const std::size_t started = app.programs.commands.size();
+  child<QToolButton>(w, "SSCommand6")->click();  // NotePad
+  EXPECT_FALSE(app.dir.has("PRINT.TXT"));
+  EXPECT_EQ(app.programs.commands.size(), started);
+
+  // A working file that cannot be made: named, and the text box keeps the
+  // chapter that "PRINT.FIL" holds again.
+  choose(chapters(w), "2");
+  ASSERT_TRUE(app.dir.read("PRINT.FIL").starts_with("M't:2:1:"));
+  app.dialogs.messages.clear();
+  std::filesystem::create_directory(app.dir / "BK.TMP");
+  app.dir.write("BK.TMP/inside", "x");
+  choose(chapters(w), "1");
+  ASSERT_EQ(app.dialogs.messages.size(), 1u);
+  EXPECT_EQ(app.dialogs.messages[0].text,
+            "The working file \"BK.TMP\" cannot be written in the program folder, so the chapter "
+            "cannot be shown.");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith(QStringLiteral("M't:2:1:")));
+  EXPECT_TRUE(app.dir.read("PRINT.FIL").starts_with("M't:2:1:"));
+}
+
 // ---------------------------------------------------------------------------
 // Window dressing
 

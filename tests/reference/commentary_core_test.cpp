@@ -252,6 +252,24 @@ TEST(WordLookup, HighlightMessagesAndMissingFiles) {
   EXPECT_EQ(lookUp(work, WordList::Words, "ABIDE,").at(0).text, "abide - to stay\nAbideth - stays\n");
 }
 
+// The word dictionary as the user's editor saved it: UTF-8 is read as UTF-8,
+// anything else as Windows-1252; the names file is the program's own and
+// always Windows-1252.
+TEST(WordLookup, TheUsersDictionaryInEitherEncoding) {
+  test::TempDir dir;
+  platform::WorkDir work(dir.path());
+  const std::string cafe1252 = "caf\xE9";  // what the reader's selection gives
+  for (const char* saved : {"caf\xC3\xA9 - a coffee house\n\xE2\x80\x9Cna\xC3\xAFve\xE2\x80\x9D - simple\n",
+                            "caf\xE9 - a coffee house\r\n\x93na\xEFve\x94 - simple\r\n"}) {
+    SCOPED_TRACE(saved);
+    dir.write("DICTION.dat", saved);
+    EXPECT_EQ(lookUp(work, WordList::Words, cafe1252).at(0).text, "caf\xE9 - a coffee house\n");
+    EXPECT_EQ(lookUp(work, WordList::Words, "\x93NA\xCFVE").at(0).text, "\x93na\xEFve\x94 - simple\n");
+  }
+  dir.write("BNDIC.dat", "Zo\xC3\xA9 - UTF-8 bytes stay bytes\r\n");
+  EXPECT_EQ(lookUp(work, WordList::Names, "Zo\xC3\xA9").at(0).text, "Zo\xC3\xA9 - UTF-8 bytes stay bytes\n");
+}
+
 TEST(WordLookup, HelpTexts) {
   EXPECT_EQ(helpNotice(WordList::Names),
             (Notice{"DISPLAY ALL THE NAMES\n(1) Click Display all\n \nDISPLAYING A NAME\n"

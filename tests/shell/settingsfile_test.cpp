@@ -9,6 +9,7 @@ namespace lumen::shell {
 namespace {
 
 using test::TempDir;
+namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
@@ -156,6 +157,36 @@ TEST_F(SettingsFileTest, AFailedRewriteLeavesTheOldFileWhole) {
   std::filesystem::create_directory(dir / "tavora.tmp");
   EXPECT_FALSE(settings.writeColor("otform1", 0));
   EXPECT_EQ(dir.read("tavora.ini"), before);
+}
+
+
+// A settings file the user made read-only is left alone, bytes and mode: every
+// rewrite fails as a file that cannot be opened does, and reading goes on.
+TEST_F(SettingsFileTest, AReadOnlyFileIsLeftAlone) {
+  settings.createDefaults();
+  const std::string before = dir.read("tavora.ini");
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(dir / "tavora.ini", readOnly);
+  EXPECT_FALSE(settings.writeFont("otform1", {"Arial", 14, true, false, false, false, 255}));
+  EXPECT_FALSE(settings.writeColor("otform1", 0));
+  EXPECT_FALSE(settings.writeInternet("otform1", "https://example.org/"));
+  EXPECT_EQ(dir.read("tavora.ini"), before);
+  EXPECT_EQ(fs::status(dir / "tavora.ini").permissions(), readOnly);
+  EXPECT_FALSE(dir.has("tavora.tmp"));
+  EXPECT_TRUE(settings.readFont("otform1").ok);
+  EXPECT_EQ(settings.readColor("otform1"), kWhite);
+}
+
+// A link planted at the temporary file's name is removed, never written
+// through: the file it points to keeps its bytes.
+TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+  settings.createDefaults();
+  dir.write("elsewhere", "not the settings\r\n");
+  fs::create_symlink(dir / "elsewhere", dir / "tavora.tmp");
+  EXPECT_TRUE(settings.writeColor("otform1", 255));
+  EXPECT_EQ(dir.read("elsewhere"), "not the settings\r\n");
+  EXPECT_EQ(settings.readColor("otform1"), 255u);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "tavora.tmp")));
 }
 
 }  // namespace

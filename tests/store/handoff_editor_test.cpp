@@ -106,6 +106,13 @@ TEST_F(EditorLauncherTest, NotepadNotesKeepWhatTheUserWrote) {
   EXPECT_EQ(dir.read("Untitled.TXT"), "my notes on Romans 8\r\n");
   ASSERT_EQ(starter.commands.size(), 2u);
   EXPECT_EQ(starter.commands[1].args, std::vector<std::string>{(dir.path() / "Untitled.TXT").string()});
+
+  // A link of the user's, even one whose target is gone, is left as it is.
+  std::filesystem::remove(dir / "Untitled.TXT");
+  std::filesystem::create_symlink(dir / "notes" / "romans.txt", dir / "Untitled.TXT");
+  launcher.newNotepadNotes();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "Untitled.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "notes"));
 }
 
 }  // namespace

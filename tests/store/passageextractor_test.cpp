@@ -1,5 +1,7 @@
 #include "store/passageextractor.h"
 
+#include "platform/textfile.h"
+
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -89,11 +91,97 @@ TEST_F(PassageExtractorTest, SeekInsideALineSkipsItsRest) {
 }
 
 TEST_F(PassageExtractorTest, StrongsFileIsReadFromTheStartWhateverTheSeekPosition) {
-  // A seek position past every line of the plain file would find nothing.
+  // A seek position past every line of the plain file finds nothing after
+  // it, so the plain file too is read again from its start.
   BookRow exodus = exodusRow(100000);
-  EXPECT_EQ(chapter(exodus, "2"), closing("EXODUS"));
+  EXPECT_EQ(chapter(exodus, "2"), "Ex:2:1: Text Ex 2.1\r\nEx:2:2: Text Ex 2.2\r\n" + closing("EXODUS"));
   EXPECT_EQ(chapter(exodus, "2", true),
             "Ex:2:1: Text S Ex 2.1\r\nEx:2:2: Text S Ex 2.2\r\n" + closing("EXODUS"));
+}
+
+// Seek positions count the bytes of a file with CR LF line ends. With the
+// line ends an editor or copy tool may leave (LF only, CR only) the same
+// positions land inside the book, or past it; every chapter still comes out
+// whole, as it does from a seek that lands inside the book's first lines.
+TEST_F(PassageExtractorTest, WholeChaptersWhereverTheSeekLands) {
+  const std::string crlf = fixtureText();
+  auto withEnds = [&](std::string_view end) {
+    std::string out;
+    for (auto line : platform::splitLines(crlf)) out.append(line).append(end);
+    return out;
+  };
+  const long exodus = long(crlf.find("Ex:1:1:")) + 1;
+  const struct {
+    const char* what;
+    std::string text;
+  } files[] = {{"CR LF", crlf}, {"LF", withEnds("\n")}, {"CR", withEnds("\r")}};
+  for (const auto& file : files) {
+    dir.write("oldtsmt.asc", file.text);
+    // Before the book, inside the first key, inside the second verse's key,
+    // inside chapter 2, past the end of the file.
+    for (long seek : {exodus - 8, exodus + 3, exodus + 24, exodus + 50, 100000L}) {
+      for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(std::string(file.what) + ", seek " + std::to_string(seek) + ", chapter " +
+                     std::to_string(c));
+        const std::string n = std::to_string(c);
+        EXPECT_EQ(chapter(exodusRow(seek), n), "Ex:" + n + ":1: Text Ex " + n + ".1\r\nEx:" + n +
+                                                   ":2: Text Ex " + n + ".2\r\n" + closing("EXODUS"));
+      }
+    }
+  }
+}
+
+// What could not be done is named: the verse file that cannot be read, the
+// working file that cannot be written. When only "PRINT.FIL" cannot be
+// written the chapter is still shown, and no earlier passage is left in
+// "PRINT.FIL" for an export to send.
+TEST_F(PassageExtractorTest, FailuresNameTheFile) {
+  using Kind = CopyProblem::Kind;
+  struct Case {
+    const char* blocked;  // a folder with a file in it stands at this name
+    bool shown;
+    Kind kind;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"oldtsmt.asc", false, Kind::SourceUnreadable, "oldtsmt.asc"},
+      {"BK.TMP", false, Kind::CannotWrite, "BK.TMP"},
+      {"DUM.TMP", false, Kind::CannotWrite, "DUM.TMP"},
+      {"PRINT.FIL", true, Kind::CannotWrite, "PRINT.FIL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    TempDir d;
+    d.write("oldtsmt.asc", fixtureText());
+    std::filesystem::remove(d / c.blocked);
+    std::filesystem::create_directory(d / c.blocked);
+    d.write(std::string(c.blocked) + "/inside", "x");
+    platform::WorkDir w(d.path());
+    CopyProblem problem;
+    auto shown = PassageExtractor(w).copyChapter(Testament::Old, genesisRow(), "2", 2, false, &problem);
+    EXPECT_EQ(shown.has_value(), c.shown);
+    EXPECT_EQ(problem.kind, c.kind);
+    EXPECT_EQ(problem.file, c.file);
+    EXPECT_FALSE(d.has("BK.TMP") && !std::filesystem::is_directory(d / "BK.TMP"));
+    EXPECT_FALSE(d.has("DUM.TMP") && !std::filesystem::is_directory(d / "DUM.TMP"));
+  }
+
+  // A read-only "PRINT.FIL" from an earlier display: the chapter is shown,
+  // and the earlier passage is gone rather than exported in its place.
+  dir.write("PRINT.FIL", "Ge:1:1: an earlier passage\r\n");
+  std::filesystem::permissions(dir / "PRINT.FIL", std::filesystem::perms::owner_read);
+  CopyProblem problem;
+  auto shown = extractor.copyChapter(Testament::Old, genesisRow(), "2", 2, false, &problem);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->substr(0, 8), "Ge:2:1: ");
+  EXPECT_EQ(problem.kind, CopyProblem::Kind::CannotWrite);
+  EXPECT_EQ(problem.file, "PRINT.FIL");
+  EXPECT_FALSE(dir.has("PRINT.FIL"));
+
+  // Once it can be written again, no problem is reported.
+  shown = extractor.copyChapter(Testament::Old, genesisRow(), "3", 3, false, &problem);
+  EXPECT_EQ(problem.kind, CopyProblem::Kind::None);
+  EXPECT_EQ(dir.read("PRINT.FIL"), *shown);
 }
 
 TEST_F(PassageExtractorTest, MissingVerseFileShowsNothingAndLeavesNoWorkingFiles) {

@@ -123,5 +123,35 @@ TEST_F(ShippedText, SeekPositionsLieAtOrBeforeEachBooksFirstLine) {
   }
 }
 
+
+// The shipped verse files with the line ends an editor or copy tool may
+// leave (LF only, CR only): the seek positions, counted in the CR LF files,
+// land inside or past the books, yet the first and last chapter of every
+// book come out as from the shipped file.
+TEST_F(ShippedText, ChangedLineEndsShowTheSameChapters) {
+  TempDir changed;
+  platform::WorkDir changedWork(changed.path());
+  PassageExtractor changedExtractor(changedWork);
+  for (std::string_view end : {"\n", "\r"}) {
+    for (Testament t : {Testament::Old, Testament::New}) {
+      const std::string shipped = dir.read(verseFile(t, false));
+      std::string out;
+      for (auto line : platform::splitLines(shipped)) out.append(line).append(end);
+      changed.write(verseFile(t, false), out);
+      for (const BookRow& row : data::books(t)) {
+        for (int c : {1, row.chapters}) {
+          SCOPED_TRACE(std::string(row.name) + " " + std::to_string(c) + (end == "\n" ? ", LF" : ", CR"));
+          const std::string n = std::to_string(c);
+          auto want = extractor.copyChapter(t, row, n, c, false);
+          auto got = changedExtractor.copyChapter(t, row, n, c, false);
+          ASSERT_TRUE(want && got);
+          ASSERT_GT(want->size(), closing(row.name).size());
+          EXPECT_EQ(*got, *want);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumen::store

@@ -137,6 +137,37 @@ TEST(EntryFileLines, Cp1252TidyAndShortLines) {
             std::vector<std::string>{});
 }
 
+// The Hebrew module's "6" for a comma, on invented words: after a word or a
+// bracket it is a comma (with a space where a word follows at once), before
+// a mark of its own it goes; digits of numbers and references stay.
+TEST(Clean, StrayDigitCommasInHebrewEntries) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"to be {even} straight6", "to be {even} straight,"},  // before a line break
+      {"That is6of Zorah", "That is, of Zorah"},
+      {"(hand-) basket (-lid6) cover", "(hand-) basket (-lid,) cover"},
+      {"walled (town6) {tower}", "walled (town,) {tower}"},
+      {"(figuratively)6", "(figuratively),"},
+      {"of Median origin6; a scribe", "of Median origin; a scribe"},
+      {"lemons6limes.", "lemons, limes."},
+      {"across6to (-ward)", "across, to (-ward)"},
+      {"near6 with", "near, with"},
+      {"see H36 and H6; H5966 in Ps 1:6, G6", "see H36 and H6; H5966 in Ps 1:6, G6"},
+      {"in the year 26 of x16", "in the year 26 of x16"},
+      {"6 at the start", "6 at the start"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(strayDigitCommas(in), out) << in;
+
+  const std::string entry =
+      "<entryFree n=\"9\"><orth rend=\"bold\" type=\"trans\">pal</orth> <pron>pawl</pron><lb/>"
+      "<def>to be <hi>level</hi> <hi>even</hi>6<lb/> <hi>smooth</hi>); That is6of a walled (town6) "
+      "{tower}: - H36.</def></entryFree>";
+  EXPECT_EQ(entryFileLines(entry, Lexicon::Hebrew),
+            (std::vector<std::string>{"pal pawl", "to be level even,",
+                                      "smooth); That is, of a walled (town,) {tower}: - H36."}));
+  // The Greek module has no such digits: its lines are left as they are.
+  EXPECT_EQ(entryFileLines(entry, Lexicon::Greek).at(1), "to be level even6");
+}
+
 TEST(Markup, AttributesAndReferences) {
   EXPECT_EQ(attribute(R"( lemma="strong:H1" morph='x &amp; y' n=3)", "morph"), "x & y");
   EXPECT_EQ(attribute(R"( lemma="strong:H1" n=3)", "n"), "3");

@@ -4,9 +4,13 @@
 // line check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/tempdir.h"
 #include "tools/databuilder/commentary.h"
 #include "tools/databuilder/documents.h"
 #include "tools/databuilder/fixedlines.h"
@@ -309,6 +313,36 @@ TEST(Documents, WeightsCalendarAndWordDictionary) {
   EXPECT_TRUE(dictionary.ends_with("\r\n"));
   EXPECT_GE(std::count(dictionary.begin(), dictionary.end(), '\n'), 4);
   EXPECT_EQ(dictionary.find("\r\n "), std::string::npos);  // every word in column 1
+}
+
+
+// The word dictionary's example goes in only while nothing has its name: a
+// file of any case, a folder or a link, even one whose target is gone, is
+// the user's.
+TEST(Names, TheUsersWordDictionaryIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool users;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}, false},
+      {"a file", [](const fs::path& d) { std::ofstream(d / "DICTION.dat") << "Mine\r\n"; }, true},
+      {"a file in other case", [](const fs::path& d) { std::ofstream(d / "diction.DAT") << "x"; }, true},
+      {"a dangling link", [](const fs::path& d) { fs::create_symlink(d / "gone.dat", d / "DICTION.dat"); }, true},
+      {"a link to a file", [](const fs::path& d) {
+         std::ofstream(d / "words.txt") << "x";
+         fs::create_symlink(d / "words.txt", d / "DICTION.dat");
+       }, true},
+      {"a folder", [](const fs::path& d) { fs::create_directory(d / "Diction.dat"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    c.make(dir.path());
+    EXPECT_EQ(userHasWordDictionary(dir.path()), c.users);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // (LUMEN_APP_DIR); skipped when they have not been built.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <optional>
 #include <regex>
 #include <string>
@@ -175,6 +177,13 @@ void checkDictionary(const char* name, int last, char refLetter) {
     bool digit = line.find_first_of("0123456789") != std::string_view::npos;
     ASSERT_FALSE(line.size() <= 5 && digit) << "short line \"" << line << "\" after " << expected - 1;
     ASSERT_EQ(line.find_first_of("<>"), std::string_view::npos) << line;
+    // No digit glued to a word where the printed dictionary has a comma.
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const char before = line[i - 1];
+      ASSERT_FALSE(std::isdigit(static_cast<unsigned char>(line[i])) &&
+                   ((before >= 'a' && before <= 'z') || before == ')'))
+          << "digit glued to a word in \"" << line << "\" of " << expected - 1;
+    }
     textSinceNumber = true;
   }
   EXPECT_TRUE(textSinceNumber);

@@ -414,11 +414,33 @@ std::vector<std::string> fixShortLines(std::vector<std::string> lines) {
   return out;
 }
 
+std::string strayDigitCommas(std::string_view line) {
+  auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  out.reserve(line.size() + 8);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    const bool stray = c == '6' && i > 0 && (isLower(line[i - 1]) || line[i - 1] == ')') &&
+                       (i + 1 == line.size() || !isDigit(line[i + 1]));
+    if (!stray) {
+      out.push_back(c);
+      continue;
+    }
+    const char next = i + 1 < line.size() ? line[i + 1] : ' ';
+    if (next == ';' || next == ',' || next == ':' || next == '.') continue;
+    out.push_back(',');
+    if (next != ' ' && next != ')') out.push_back(' ');
+  }
+  return out;
+}
+
 std::vector<std::string> entryFileLines(std::string_view markup, Lexicon lexicon) {
   std::vector<std::string> lines;
   for (const std::string& utf8 : entryLines(markup, lexicon)) {
     // Dropped script can leave gaps: "(פּנה {pâneh}" is "( {pâneh}".
     std::string line = collapseSpaces(toPlainCp1252(utf8));
+    if (lexicon == Lexicon::Hebrew) line = strayDigitCommas(line);
     replaceAll(line, "( ", "(");
     replaceAll(line, " )", ")");
     replaceAll(line, "()", "");

@@ -52,9 +52,17 @@ bool looksLikeNumberLine(std::string_view line);
 // that is still short (or alone) is padded with spaces to six characters.
 std::vector<std::string> fixShortLines(std::vector<std::string> lines);
 
+// The Hebrew module writes "6" where the printed dictionary has a comma: a
+// "6" right after a small letter or a closing bracket and not before another
+// digit becomes ",", followed by a space where the next word follows at once
+// ("straight6even" "straight, even", "(town6)" "(town,)"); before a mark of
+// its own (";" "," ":" ".") it goes. Numbers ("H36", "Ps 1:6") stay.
+std::string strayDigitCommas(std::string_view line);
+
 // entryLines, then each line in Windows-1252 and tidied (spaces left by
 // dropped script closed up, empty lines dropped, a line that starts with
-// "," ";" ":" "." or ")" joined to the previous one), then fixShortLines.
+// "," ";" ":" "." or ")" joined to the previous one; Hebrew lines through
+// strayDigitCommas), then fixShortLines.
 std::vector<std::string> entryFileLines(std::string_view markup, Lexicon lexicon);
 
 }  // namespace lumen::databuilder

@@ -27,6 +27,7 @@
 #include "tools/databuilder/datafiles.h"
 #include "tools/databuilder/docs.h"
 #include "tools/databuilder/maprender.h"
+#include "tools/databuilder/psalmtitles.h"
 #include "tools/databuilder/referencebuild.h"
 #include "tools/databuilder/sound.h"
 
@@ -40,6 +41,7 @@ constexpr int kOldVerses = 23145;
 constexpr int kNewVerses = 7957;
 constexpr int kHebrewLast = 8674;
 constexpr int kGreekLast = 5795;
+constexpr std::size_t kPsalmsWithTitles = 116;
 
 struct Module {
   const char* name;
@@ -206,6 +208,24 @@ std::optional<std::map<int, std::vector<std::string>>> readDictionary(sword::SWM
   return entries;
 }
 
+// The superscription of every psalm that has one, read psalm by psalm from
+// its first verse (reading the whole book at once would carry a psalm's
+// title onto the psalms after it that have none).
+std::map<int, std::string> readPsalmTitles(sword::SWModule& bible) {
+  std::map<int, std::string> titles;
+  std::unique_ptr<sword::SWKey> key(bible.createKey());
+  auto* vk = dynamic_cast<sword::VerseKey*>(key.get());
+  if (vk == nullptr) return titles;
+  vk->setIntros(false);
+  for (int psalm = 1; psalm <= 150; ++psalm) {
+    vk->setText(("Psalms " + std::to_string(psalm) + ":1").c_str());
+    if (vk->popError() || vk->getChapter() != psalm || vk->getVerse() != 1) continue;
+    bible.setKey(vk);
+    if (auto words = db::psalmSuperscription(bible.getRawEntry())) titles[psalm] = *words;
+  }
+  return titles;
+}
+
 struct OutFile {
   std::string name;
   std::string bytes;
@@ -263,6 +283,14 @@ int main(int argc, char** argv) {
   files.push_back({"stronggrk.asc", db::dictionaryFile(*greek, kGreekLast)});
   files.push_back({"OT.VRB", ""});  // our text carries no verb-form codes
   files.push_back({"drop.wav", db::dropWav()});  // the click sound
+  // The psalms' superscriptions, for the Psalms window's title line.
+  auto psalmTitles = readPsalmTitles(*mgr->getModule(kBible.name));
+  if (psalmTitles.size() != kPsalmsWithTitles) {
+    std::cerr << "tavora-data: " << kBible.name << " gave " << psalmTitles.size()
+              << " psalm superscriptions, expected " << kPsalmsWithTitles << "\n";
+    return 1;
+  }
+  files.push_back({"PSTITLES.DAT", db::psalmTitlesFile(psalmTitles)});
 
   int written = 0;
   for (const OutFile& file : files) {

@@ -1,6 +1,7 @@
 #include "tools/databuilder/names.h"
 
 #include "platform/textfile.h"
+#include "platform/workdir.h"
 #include "tools/databuilder/clean.h"
 
 namespace lumen::databuilder {
@@ -90,6 +91,10 @@ std::string wordDictionaryExample() {
       "Raiment - clothing; what a person wears.",
       "Wist - knew (an old past form of the verb to wit, to know).",
   });
+}
+
+bool userHasWordDictionary(const std::filesystem::path& programFolder) {
+  return platform::entryExists(platform::resolveNoCase(programFolder, "DICTION.dat"));
 }
 
 }  // namespace lumen::databuilder

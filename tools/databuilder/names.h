@@ -2,6 +2,7 @@
 // word dictionary ("DICTION.dat").
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,10 @@ bool bibleNamesFile(std::string_view csv, std::string& out, std::string& error, 
 // A few lines of the project's own that show the layout of the word
 // dictionary: the word in column 1, then its text on the same line.
 std::string wordDictionaryExample();
+
+// Whether the program folder already holds the user's word dictionary:
+// anything named "DICTION.dat" in any case, a file, a folder or a link (also
+// one whose target is gone). The example is written only when it does not.
+bool userHasWordDictionary(const std::filesystem::path& programFolder);
 
 }  // namespace lumen::databuilder

@@ -224,11 +224,8 @@ bool buildReferenceWorks(const ReferenceBuildOptions& options) {
   files.push_back({"CALENDR.rtf", calendarDocument()});
 
   // The word dictionary is the user's own file: the example goes in only
-  // while there is none.
-  // The user's own word dictionary, in whatever case its name is spelt, is
-  // never replaced.
-  bool dictionaryExample =
-      !platform::fileExists(platform::resolveNoCase(options.out, "DICTION.dat"));
+  // while nothing has the name.
+  bool dictionaryExample = !userHasWordDictionary(options.out);
   if (dictionaryExample) files.push_back({"DICTION.dat", wordDictionaryExample()});
 
   int written = 0;
