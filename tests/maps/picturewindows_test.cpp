@@ -8,6 +8,7 @@
 #include "reference/commentaryregister.h"
 #include "reference/commentarywindow.h"
 #include "shell/windowregistry.h"
+#include "topics/register.h"
 #include "tests/support/widgetapp.h"
 
 #include <QAction>
@@ -206,6 +207,20 @@ TEST_F(PictureWindowTest, FallShowsJesusRisenAndExitComesBackToTheSupper) {
   QTest::mouseClick(child(supper, "SSCommand7"), Qt::LeftButton);
   settle();
   EXPECT_FALSE(registry.find("Form2c"));
+}
+
+TEST_F(PictureWindowTest, TheBibleTopicsBelieveButtonOpensTheLastSupper) {
+  topics::registerTopicWindows();
+  QWidget* topics = open("Form2f");
+  ASSERT_TRUE(topics);
+  auto* believe = child<QPushButton>(topics, "SSCommand31");
+  ASSERT_TRUE(believe);
+  EXPECT_TRUE(believe->isEnabled());
+  believe->click();
+  QWidget* supper = WindowRegistry::instance().find("Form2c");
+  ASSERT_TRUE(supper);
+  EXPECT_TRUE(supper->isVisible());
+  EXPECT_EQ(supper->windowTitle(), "The Last Supper");
 }
 
 TEST_F(PictureWindowTest, JesusRisenPrintsWithoutExit) {
