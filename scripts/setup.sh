@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   libsword-dev sword-text-kjv sword-dict-strongs-hebrew sword-dict-strongs-greek
   sword-dict-naves sword-comm-mhcc
+  gmt gmt-gshhg-high
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-caladea

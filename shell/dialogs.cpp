@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -164,6 +166,15 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title
   QString name = QFileDialog::getSaveFileName(parent, title, directory, filter);
   if (name.isEmpty()) return std::nullopt;
   return name;
+}
+
+std::unique_ptr<QPrinter> Dialogs::printer(QWidget*) { return nullptr; }
+
+std::unique_ptr<QPrinter> QtDialogs::printer(QWidget* parent) {
+  auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(chosen.get(), parent);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return chosen;
 }
 
 }  // namespace lumen::shell

@@ -7,8 +7,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace lumen::platform {
@@ -46,6 +48,9 @@ class Dialogs {
                                           const QString& directory, const QString& filter) = 0;
   virtual std::optional<QString> saveFile(QWidget* parent, const QString& title,
                                           const QString& directory, const QString& filter) = 0;
+  // The system print dialog: the printer the user chose and set up (the
+  // dialog also offers a PDF file), or nothing when cancelled.
+  virtual std::unique_ptr<QPrinter> printer(QWidget* parent);
 };
 
 // The real dialogs of the desktop. With a font mapper the font dialog starts
@@ -63,6 +68,7 @@ class QtDialogs : public Dialogs {
                                   const QString& filter) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& directory,
                                   const QString& filter) override;
+  std::unique_ptr<QPrinter> printer(QWidget* parent) override;
 
  private:
   const platform::FontMapper* fonts_;

@@ -7,6 +7,7 @@
 #include "platform/opener.h"
 #include "platform/sound.h"
 #include "platform/workdir.h"
+#include "maps/register.h"
 #include "readers/register.h"
 #include "reference/commentaryregister.h"
 #include "reference/indexregister.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   search::registerSearchWindow();
   topics::registerStudyWindows();
   webfolder::registerWebFolderWindows();
+  maps::registerMapWindows();
 
   int code = shell::runModule1(application);
   shell::setApp(nullptr);

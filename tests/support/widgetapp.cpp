@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPrinter>
 
 namespace lumen::test {
 
@@ -54,6 +55,17 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString&, const
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString&, const QString&, const QString&) {
   return take(fileAnswers);
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::printer(QWidget*) {
+  ++printRequests;
+  if (onPrint) onPrint();
+  std::optional<QString> file = take(printAnswers);
+  if (!file) return nullptr;
+  auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pdf->setOutputFormat(QPrinter::PdfFormat);
+  pdf->setOutputFileName(*file);
+  return pdf;
 }
 
 WidgetApp::WidgetApp() { shell::setApp(&context); }

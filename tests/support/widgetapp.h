@@ -27,6 +27,9 @@ class ScriptedDialogs : public shell::Dialogs {
                                   const QString& filter) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& directory,
                                   const QString& filter) override;
+  // A PDF printer writing to the next queued file name; an empty queue (or
+  // nothing queued) cancels.
+  std::unique_ptr<QPrinter> printer(QWidget* parent) override;
 
   struct Input {
     QString prompt, title;
@@ -34,7 +37,7 @@ class ScriptedDialogs : public shell::Dialogs {
   };
   std::vector<shell::Message> messages;
   std::vector<Input> inputs;
-  int fontRequests = 0, colorRequests = 0;
+  int fontRequests = 0, colorRequests = 0, printRequests = 0;
 
   std::deque<shell::Answer> answers;
   std::deque<std::optional<QString>> inputAnswers;
@@ -44,6 +47,8 @@ class ScriptedDialogs : public shell::Dialogs {
   // Runs while each message is up (for example, to move the focus away as
   // a desktop may).
   std::function<void()> whileMessage;
+  std::deque<std::optional<QString>> printAnswers;  // PDF file names
+  std::function<void()> onPrint;                    // runs as the print dialog would show
 };
 
 // A working folder and a program context; installed as the program's

@@ -1,6 +1,7 @@
 // tavora-data: writes the program folder's scripture and Strong's data from
 // the SWORD modules of Debian's packages (sword-text-kjv,
-// sword-dict-strongs-hebrew, sword-dict-strongs-greek).
+// sword-dict-strongs-hebrew, sword-dict-strongs-greek), and the map pictures
+// from GMT's coastlines (gmt, gmt-gshhg-high).
 //
 //   tavora-data --out DIR [--sources DIR] [--docs DIR] [--print-seeks] [--sword-dir DIR]
 
@@ -25,6 +26,7 @@
 #include "tools/databuilder/clean.h"
 #include "tools/databuilder/datafiles.h"
 #include "tools/databuilder/docs.h"
+#include "tools/databuilder/maprender.h"
 #include "tools/databuilder/psalmtitles.h"
 #include "tools/databuilder/referencebuild.h"
 #include "tools/databuilder/sound.h"
@@ -333,6 +335,10 @@ int main(int argc, char** argv) {
 
   // The reference works: Easton's, Nave's, Torrey's, the commentary, names.
   if (!db::buildReferenceWorks({options->out, options->sources, options->swordDir})) return 1;
+
+  // The map pictures, from GMT's coastlines; without GMT the maps open over
+  // a plain background.
+  if (db::buildMaps(options->out, std::cout).failed) return 1;
 
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   std::cout << "tavora-data: " << files.size() << " files in " << options->out.string() << " ("
