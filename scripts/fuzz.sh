@@ -81,7 +81,7 @@ seed() {
     if [[ $part == @* ]]; then
       IFS=: read -r file n m <<<"${part#@}"
       [ -f "$file" ] || { rm -f "$tmp"; return 0; }
-      tail -c +"$(( ${m:-0} + 1 ))" "$file" | head -c "$n" >>"$tmp"
+      dd if="$file" iflag=skip_bytes,count_bytes skip="${m:-0}" count="$n" status=none >>"$tmp"
     else
       printf '%s' "$part" >>"$tmp"
     fi
