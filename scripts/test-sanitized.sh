@@ -25,3 +25,24 @@ cmake --build "$out" -j"$jobs"
 cmake --build "$out" --target data
 bash "$top/scripts/make-drives.sh" "$out/app"
 ctest --test-dir "$out" --output-on-failure -j"$jobs"
+
+# CTest runs each test in a process of its own; leaks and stale state that
+# build up over a whole test program show only when it runs whole.
+export QT_QPA_PLATFORM=offscreen LUMEN_APP_DIR="$out/app"
+failed=()
+for program in "$out"/tests/*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
+  name=$(basename "$program")
+  [[ $name == *_bench ]] && continue  # each benchmark ran whole above
+  # Each of its tests starts the data builder as a program of its own, which
+  # the pass above checked whole; a second pass would only take minutes.
+  [[ $name == databuilder_program_test ]] && continue
+  if ! "$program" --gtest_brief=1 >"$out/Testing/$name.whole.log" 2>&1; then
+    failed+=("$name")
+    tail -n 60 "$out/Testing/$name.whole.log"
+  fi
+done
+if ((${#failed[@]})); then
+  echo "test-sanitized: failed when run whole: ${failed[*]} (logs in $out/Testing/)" >&2
+  exit 1
+fi
