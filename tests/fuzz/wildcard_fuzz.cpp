@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto parts = fuzz::splitInput(data, size, 2);
   if (parts[0].size() * parts[1].size() > 1 << 20) return 0;
   LUMEN_FUZZ_CHECK(platform::wildcardMatch(parts[0], parts[1]) == reference(parts[0], parts[1]));
-  LUMEN_FUZZ_CHECK(platform::equalsNoCase(parts[0], parts[1]) ==
-                   (parts[0].find_first_of("*?") == std::string_view::npos &&
-                    parts[0].size() == parts[1].size() && reference(parts[0], parts[1])));
+  // Without wildcards a pattern matches just the names equal to it.
+  if (parts[0].find_first_of("*?") == std::string_view::npos)
+    LUMEN_FUZZ_CHECK(platform::equalsNoCase(parts[0], parts[1]) == reference(parts[0], parts[1]));
   return 0;
 }
