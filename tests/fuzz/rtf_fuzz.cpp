@@ -1,6 +1,6 @@
 // libFuzzer target for the rich-text reader: any bytes must come back
 // promptly as a document, without memory errors or undefined behaviour.
-// Built and run by scripts/fuzz-rtf.sh; not part of the normal build.
+// Built and run by scripts/fuzz.sh; not part of the normal build.
 #include <QGuiApplication>
 #include <QTextDocument>
 

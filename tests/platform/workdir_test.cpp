@@ -127,6 +127,10 @@ TEST(WorkDir, WildcardMatch) {
       {"tmp*.rtf", "TMP.RTF", true}, {"tmp*.rtf", "xtmp.rtf", false},
       {"a?c", "abc", true},          {"a?c", "ac", false},        {"*a*a*", "banana", true},
       {"*ab", "aab", true},          {"*", "", true},             {"", "x", false},
+      // A name holding "*" or "?" (possible here, unlike on Windows):
+      // the pattern's "*" still stands for any run.
+      {"*", "*x", true},             {"*x", "*yx", true},         {"a*", "a*", true},
+      {"?", "*", true},              {"x*", "*x", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " ~ " << c.name;

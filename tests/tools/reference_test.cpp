@@ -113,6 +113,31 @@ TEST(Easton, ItemBecomesIndexLineAndEntryLines) {
                 "$$T0000004\r\n\\Olives, Mount of\\\r\na hill\r\n");
 }
 
+// Damaged nesting (found by fuzzing): an item opened inside another, a
+// title or cross reference whose section closes first. Each is read as far
+// as it makes sense, never into an entry or section that is not open.
+TEST(ZefaniaXml, DamagedNestingStaysInsideOpenElements) {
+  auto easton = parseEastonXml(
+      "<item id=\"A\"><description>one<item id=\"B\">two</description>"
+      "<see>x<item id=\"C\"></see>three</item>");
+  ASSERT_EQ(easton.size(), 3u);
+  ASSERT_EQ(easton[0].paragraphs.size(), 1u);
+  EXPECT_EQ(easton[0].paragraphs[0][0].text, "one");
+  EXPECT_TRUE(easton[1].paragraphs.empty());
+  EXPECT_TRUE(easton[2].paragraphs.empty());
+
+  auto torrey = parseTorreyXml(
+      "<item id=\"T\"><description><title>cut</description></title>"
+      "<description><see>gone</description></see></item>"
+      "<item id=\"U\"><description><title>kept</title></description></item>");
+  ASSERT_EQ(torrey.size(), 2u);
+  ASSERT_EQ(torrey[0].sections.size(), 2u);
+  EXPECT_EQ(torrey[0].sections[0].title, "");
+  EXPECT_TRUE(torrey[0].sections[1].crossReferences.empty());
+  ASSERT_EQ(torrey[1].sections.size(), 1u);
+  EXPECT_EQ(torrey[1].sections[0].title, "kept");
+}
+
 TEST(Torrey, ScopesInShortBookForms) {
   const std::pair<const char*, const char*> cases[] = {
       {"19;65;4", "Ps 65:4"},     {"43;10;7", "Joh 10:7"},   {"20;3;5", "Pr 3:5"},

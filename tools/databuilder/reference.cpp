@@ -280,9 +280,13 @@ std::vector<ZefaniaItem> parseEastonXml(std::string_view xml) {
     switch (token.kind) {
       case MarkupToken::Kind::Open:
         if (token.name == "item") {
+          // An item opened inside another (a damaged file) starts afresh:
+          // nothing more goes into the one left open.
           items.emplace_back();
           items.back().headword = collapseWhitespace(attribute(token.attrs, "id").value_or(""));
           inItem = true;
+          descriptionDepth = 0;
+          seeDepth = 0;
         } else if (inItem && token.name == "description") {
           if (descriptionDepth++ == 0) items.back().paragraphs.emplace_back();
         } else if (descriptionDepth > 0 && token.name == "see") {
@@ -395,6 +399,7 @@ std::vector<TorreyTopic> parseTorreyXml(std::string_view xml) {
           topics.back().headword = collapseWhitespace(mendQuotes(attribute(token.attrs, "id").value_or("")));
           inItem = true;
           open.clear();
+          inTitle = inSee = false;
         } else if (inItem && token.name == "description") {
           auto& list = open.empty() ? topics.back().sections : open.back()->children;
           list.emplace_back();
@@ -411,8 +416,11 @@ std::vector<TorreyTopic> parseTorreyXml(std::string_view xml) {
         if (token.name == "item") {
           inItem = false;
           open.clear();
+          inTitle = inSee = false;
         } else if (token.name == "description" && !open.empty()) {
+          // A title or cross reference left open ends with its section.
           open.pop_back();
+          inTitle = inSee = false;
         } else if (token.name == "title" && inTitle) {
           inTitle = false;
           open.back()->title = collapseWhitespace(mendQuotes(run));
