@@ -130,6 +130,7 @@ shipped_seeds() {
 mkdir -p "$out/artifacts"
 [ -f "$out/runs.tsv" ] || printf 'date\ttarget\tseconds\texecutions\tresult\n' >"$out/runs.tsv"
 export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 failed=()
 for t in "${chosen[@]}"; do
   corpus="$out/corpus/$t"
