@@ -3,7 +3,6 @@
 #include "readers/readerwindow.h"
 #include "reference/referencedisplay.h"
 #include "shell/appcontext.h"
-#include "shell/clock.h"
 #include "shell/highlight.h"
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
@@ -14,6 +13,7 @@
 #include "shell/windows/clicklabel.h"
 #include "topics/topicart.h"
 #include "topics/topicfilegenerator.h"
+#include "topics/topiclists.h"
 #include "topics/topicsearch.h"
 #include "topics/topicwindows.h"
 
@@ -67,7 +67,7 @@ using TopicTextBox = readers::ReaderTextBox;
 
 BibleTopicWindow::BibleTopicWindow(QWidget* parent)
     : QMainWindow(parent),
-      look_("form2f", shell::FontSettings{"Arial", 12},
+      look_(this, "form2f", shell::FontSettings{"Arial", 12},
             [this](const shell::FontSettings& font) {
               text_->setFont(shell::toQFont(font, app().fonts));
               applyInk(font.color);
@@ -106,16 +106,7 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   switchLabel_ = label;
 
   auto makeList = [this](const char* name) {
-    auto* list = new shell::KeyChoosingList(background_, [this, name](QListWidgetItem*) {
-      showTopic(background_->findChild<QListWidget*>(QString::fromLatin1(name)));
-    });
-    list->setObjectName(QString::fromLatin1(name));
-    list->setUniformItemSizes(true);
-    // Names wider than the list show whole in its tool tip.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    shell::installListItemToolTips(list);
-    connect(list, &QListWidget::itemClicked, this, [this, list] { showTopic(list); });
-    return list;
+    return newTopicList(background_, name, [this](QListWidget* list) { showTopic(list); });
   };
   bookList_ = makeList("List1");
   allList_ = makeList("List2");
@@ -159,8 +150,8 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
   connect(search_, &QPushButton::clicked, this, &BibleTopicWindow::searchTopics);
   connect(generate_, &QPushButton::clicked, this, &BibleTopicWindow::generate);
   connect(view_, &QPushButton::clicked, this, &BibleTopicWindow::view);
-  connect(colorDialog_, &QPushButton::clicked, this, [this] { look_.colorDialog(this); });
-  connect(fontDialog_, &QPushButton::clicked, this, [this] { look_.fontDialog(this); });
+  connect(colorDialog_, &QPushButton::clicked, this, [this] { look_.colorDialog(); });
+  connect(fontDialog_, &QPushButton::clicked, this, [this] { look_.fontDialog(); });
   connect(believe_, &QPushButton::clicked, this, [] {
     if (WindowRegistry::instance().has(QStringLiteral("Form2c")))
       WindowRegistry::instance().show(QStringLiteral("Form2c"));
@@ -231,11 +222,7 @@ BibleTopicWindow::BibleTopicWindow(QWidget* parent)
     child->setAttribute(Qt::WA_NoMousePropagation, true);
 
   // Load: the clock, Matthew's topics, all topics.
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, &BibleTopicWindow::tick);
-  timer_->start();
+  timer_ = startCaptionClock(this, QStringLiteral("Bible Topic"), 35);
   chooseBook(QStringLiteral("Matthew"));
   QStringList all;
   for (const TopicRow& row : data::topics(Testament::New)) all << qs(row.name);
@@ -409,14 +396,8 @@ bool BibleTopicWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void BibleTopicWindow::tick() {
-  setWindowTitle(shell::clockCaption(QStringLiteral("Bible Topic"), 35, QDateTime::currentDateTime()));
-}
-
 QListWidget* BibleTopicWindow::visibleList() const {
-  if (!bookList_->isHidden()) return bookList_;
-  if (!allList_->isHidden()) return allList_;
-  return foundList_;
+  return shownTopicList(bookList_, allList_, foundList_);
 }
 
 void BibleTopicWindow::chooseBook(const QString& book) {
@@ -467,7 +448,7 @@ void BibleTopicWindow::showTopic(QListWidget* list) {
   text_->raise();
   for (QWidget* picture : pictures_) picture->hide();
   list->setCursor(Qt::WaitCursor);
-  look_.apply(this, customFont_->isChecked(), customColor_->isChecked());
+  look_.apply(customFont_->isChecked(), customColor_->isChecked());
   hints_->setPanel(2, list == bookList_ ? chosenBook_->text() + QLatin1Char(' ') + entry : entry);
   const std::string name = platform::toCp1252(entry);
   if (const TopicRow* row = findNewTestamentRow(name)) {
@@ -482,15 +463,7 @@ void BibleTopicWindow::showTopic(QListWidget* list) {
 }
 
 void BibleTopicWindow::searchTopics() {
-  foundList_->clear();
-  const auto answer = app().dialogs.input(this, qs(kSearchPrompt), qs(kSearchTitle));
-  const QString wanted = answer.value_or(QString());
-  std::vector<std::string> names;
-  names.reserve(std::size_t(allList_->count()));
-  for (int i = 0; i < allList_->count(); ++i) names.push_back(platform::toCp1252(allList_->item(i)->text()));
-  QStringList found;
-  for (const std::string& name : topics::searchTopics(names, platform::toCp1252(wanted))) found << qs(name);
-  foundList_->addItems(found);
+  const QString wanted = searchTopicList(this, allList_, foundList_);
   bookList_->hide();
   allList_->hide();
   foundList_->show();
@@ -498,17 +471,8 @@ void BibleTopicWindow::searchTopics() {
 }
 
 void BibleTopicWindow::generate() {
-  text_->hide();
-  shell::WaitPointer hourglass;
-  QListWidget* list = visibleList();
-  TopicFileGenerator(app().work).generate(kNewTestamentTitle, std::size_t(list->count()),
-                                          [this, list](std::size_t i) {
-                                            list->setCurrentRow(int(i));
-                                            showTopic(list);
-                                          });
-  text_->setPlainText(qs(kGeneratedMessage));
-  text_->show();
-  text_->raise();
+  generateTopicFile(kNewTestamentTitle, visibleList(), text_,
+                    [this](QListWidget* list) { showTopic(list); });
 }
 
 void BibleTopicWindow::view() { TopicFileGenerator(app().work).view(app().editors()); }

@@ -3,7 +3,6 @@
 #include "reference/referencedisplay.h"
 #include "reference/wordcommands.h"
 #include "shell/appcontext.h"
-#include "shell/clock.h"
 #include "shell/highlight.h"
 #include "shell/qtconvert.h"
 #include "shell/statushints.h"
@@ -14,6 +13,7 @@
 #include "shell/windows/clicklabel.h"
 #include "topics/topicart.h"
 #include "topics/topicfilegenerator.h"
+#include "topics/topiclists.h"
 #include "topics/topicsearch.h"
 #include "topics/topicwindows.h"
 
@@ -63,7 +63,7 @@ using TopicTextBox = readers::ReaderTextBox;
 
 OldTopicsWindow::OldTopicsWindow(QWidget* parent)
     : QMainWindow(parent),
-      look_("form13", shell::FontSettings{"Arial", 12},
+      look_(this, "form13", shell::FontSettings{"Arial", 12},
             [this](const shell::FontSettings& font) {
               text_->setFont(shell::toQFont(font, app().fonts));
               QPalette p = text_->palette();
@@ -103,16 +103,9 @@ OldTopicsWindow::OldTopicsWindow(QWidget* parent)
   books_ = books;
 
   auto makeList = [this](const char* name) {
-    auto* list = new shell::KeyChoosingList(background_, [this, name](QListWidgetItem*) {
-      showTopic(background_->findChild<QListWidget*>(QString::fromLatin1(name)));
-    });
-    list->setObjectName(QString::fromLatin1(name));
-    list->setUniformItemSizes(true);
-    // Names wider than the list show whole in its tool tip.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QListWidget* list =
+        newTopicList(background_, name, [this](QListWidget* shown) { showTopic(shown); });
     list->hide();
-    shell::installListItemToolTips(list);
-    connect(list, &QListWidget::itemClicked, this, [this, list] { showTopic(list); });
     return list;
   };
   bookList_ = makeList("List1");
@@ -194,11 +187,7 @@ OldTopicsWindow::OldTopicsWindow(QWidget* parent)
   connect(books_, &QComboBox::activated, this, [this] { chooseBook(); });
 
   // Load: the clock, the book list and all topics.
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer1"));
-  timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, &OldTopicsWindow::tick);
-  timer_->start();
+  timer_ = startCaptionClock(this, QStringLiteral("Bible Topic"), 45);
   books_->addItem(qs(kAllTopics));
   for (const data::TopicSection& s : data::topicSections(Testament::Old))
     if (s.name != "Psalms" && s.name != "Proverbs") books_->addItem(qs(s.name));
@@ -214,21 +203,11 @@ OldTopicsWindow::OldTopicsWindow(QWidget* parent)
 
 void OldTopicsWindow::buildMenus() {
   QMenuBar* bar = menuBar();
-  auto sounding = [](QMenu* menu, const char* name) {
-    menu->setObjectName(QString::fromLatin1(name));
-    shell::playClickOnOpen(menu);
-    return menu;
+  auto item = [](QMenu* menu, const char* text, const char* name) {
+    return addMenuItem(menu, name, QString::fromLatin1(text));
   };
-  auto item = [this](QMenu* menu, const char* text, const char* name) {
-    QAction* a = menu->addAction(QString::fromLatin1(text));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-  };
-  auto check = [&item](QMenu* menu, const char* text, const char* name, bool on) {
-    QAction* a = item(menu, text, name);
-    a->setCheckable(true);
-    a->setChecked(on);
-    return a;
+  auto check = [](QMenu* menu, const char* text, const char* name, bool on) {
+    return addMenuCheck(menu, name, QString::fromLatin1(text), on);
   };
   auto barItem = [this, bar](const char* text, const char* name) {
     QAction* a = bar->addAction(QString::fromLatin1(text));
@@ -237,19 +216,19 @@ void OldTopicsWindow::buildMenus() {
   };
 
   connect(barItem("Exit", "Oltop"), &QAction::triggered, this, &QWidget::close);
-  QMenu* words = sounding(bar->addMenu(QStringLiteral("Word Processor")), "Notee");
+  QMenu* words = addSoundingMenu(bar, "Notee", QStringLiteral("Word Processor"));
   connect(item(words, "NotePad", "otntpdd"), &QAction::triggered, this,
           [] { app().editors().notepadScripture(); });
   connect(item(words, "Word", "wrdotp"), &QAction::triggered, this,
           [this] { app().editors().wordScripture(msWord_->isChecked()); });
-  QMenu* options = sounding(bar->addMenu(QStringLiteral("Options")), "otOPt");
-  QMenu* color = sounding(options->addMenu(QStringLiteral("Color")), "Colorbx");
+  QMenu* options = addSoundingMenu(bar, "otOPt", QStringLiteral("Options"));
+  QMenu* color = addSoundingMenu(options, "Colorbx", QStringLiteral("Color"));
   connect(item(color, "Color Dialog", "Diacl"), &QAction::triggered, this,
-          [this] { look_.colorDialog(this); });
+          [this] { look_.colorDialog(); });
   customColor_ = check(color, "Custom textbox enabled", "encdt", true);
-  QMenu* font = sounding(options->addMenu(QStringLiteral("Font")), "sdFFGF");
+  QMenu* font = addSoundingMenu(options, "sdFFGF", QStringLiteral("Font"));
   connect(item(font, "Font Dialog", "DiaotF"), &QAction::triggered, this,
-          [this] { look_.fontDialog(this); });
+          [this] { look_.fontDialog(); });
   customFont_ = check(font, "Custom Font", "Cusoo", true);
   msWord_ = check(options, "MSWord enable", "MSWot", false);
   connect(barItem("Reference", "refvb"), &QAction::triggered, this,
@@ -329,18 +308,12 @@ bool OldTopicsWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void OldTopicsWindow::tick() {
-  setWindowTitle(shell::clockCaption(QStringLiteral("Bible Topic"), 45, QDateTime::currentDateTime()));
-}
-
 void OldTopicsWindow::setPicturesShown(bool first3, bool last2) {
   for (int i = 0; i < 5; ++i) pictures_[i]->setVisible(i < 3 ? first3 : last2);
 }
 
 QListWidget* OldTopicsWindow::visibleList() const {
-  if (!bookList_->isHidden()) return bookList_;
-  if (!allList_->isHidden()) return allList_;
-  return foundList_;
+  return shownTopicList(bookList_, allList_, foundList_);
 }
 
 void OldTopicsWindow::chooseBook() {
@@ -382,7 +355,7 @@ void OldTopicsWindow::showTopic(QListWidget* list) {
   const bool bookName = books_->findText(bookText, Qt::MatchExactly | Qt::MatchCaseSensitive) > 0;
   if (which == TopicList::Book && !bookName) return;
 
-  look_.apply(this, customFont_->isChecked(), customColor_->isChecked());
+  look_.apply(customFont_->isChecked(), customColor_->isChecked());
   std::optional<shell::WaitPointer> hourglass;
   if (which == TopicList::Book) list->setCursor(Qt::WaitCursor);
   else hourglass.emplace();
@@ -405,15 +378,7 @@ void OldTopicsWindow::showTopic(QListWidget* list) {
 }
 
 void OldTopicsWindow::searchTopics() {
-  foundList_->clear();
-  const auto answer = app().dialogs.input(this, qs(kSearchPrompt), qs(kSearchTitle));
-  const QString wanted = answer.value_or(QString());
-  std::vector<std::string> names;
-  names.reserve(std::size_t(allList_->count()));
-  for (int i = 0; i < allList_->count(); ++i) names.push_back(platform::toCp1252(allList_->item(i)->text()));
-  QStringList found;
-  for (const std::string& name : topics::searchTopics(names, platform::toCp1252(wanted))) found << qs(name);
-  foundList_->addItems(found);
+  const QString wanted = searchTopicList(this, allList_, foundList_);
   bookList_->hide();
   allList_->hide();
   foundList_->show();
@@ -425,17 +390,8 @@ void OldTopicsWindow::searchTopics() {
 }
 
 void OldTopicsWindow::generate() {
-  text_->hide();
-  shell::WaitPointer hourglass;
-  QListWidget* list = visibleList();
-  TopicFileGenerator(app().work).generate(kOldTestamentTitle, std::size_t(list->count()),
-                                          [this, list](std::size_t i) {
-                                            list->setCurrentRow(int(i));
-                                            showTopic(list);
-                                          });
-  text_->setPlainText(qs(kGeneratedMessage));
-  text_->show();
-  text_->raise();
+  generateTopicFile(kOldTestamentTitle, visibleList(), text_,
+                    [this](QListWidget* list) { showTopic(list); });
 }
 
 void OldTopicsWindow::view() { TopicFileGenerator(app().work).view(app().editors()); }

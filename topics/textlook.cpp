@@ -81,24 +81,73 @@ QString selectedText(const QPlainTextEdit* box) {
   return text;
 }
 
+namespace {
+
+using Widgets = std::vector<QPointer<QWidget>>;
+
+Widgets guarded(const std::vector<QWidget*>& widgets) {
+  return Widgets(widgets.begin(), widgets.end());
+}
+
+}  // namespace
+
 TextLook::TextLook(QWidget* window, std::string_view settingsName, std::vector<QWidget*> boxes,
                    std::vector<QWidget*> grounds, std::vector<QWidget*> inks)
-    : window_(window), settingsName_(settingsName), font_(defaultStudyFont()) {
-  for (QWidget* w : boxes) boxes_.emplace_back(w);
-  for (QWidget* w : grounds) grounds_.emplace_back(w);
-  for (QWidget* w : inks) inks_.emplace_back(w);
-}
+    : TextLook(
+          window, settingsName, defaultStudyFont(),
+          [boxes = guarded(boxes), inks = guarded(inks)](const shell::FontSettings& settings) {
+            const QFont font = shell::toQFont(settings, shell::app().fonts);
+            const QColor ink = shell::toQColor(settings.color);
+            for (QWidget* box : boxes) {
+              if (!box) continue;
+              box->setFont(font);
+              QPalette p = box->palette();
+              p.setColor(QPalette::Text, ink);
+              box->setPalette(p);
+            }
+            for (QWidget* w : inks) {
+              if (!w) continue;
+              QPalette p = w->palette();
+              p.setColor(QPalette::WindowText, ink);
+              p.setColor(QPalette::ButtonText, ink);
+              w->setPalette(p);
+            }
+          },
+          [boxes = guarded(boxes), grounds = guarded(grounds)](shell::ColorRef color) {
+            const QColor ground = shell::toQColor(color);
+            for (QWidget* box : boxes) {
+              if (!box) continue;
+              QPalette p = box->palette();
+              p.setColor(QPalette::Base, ground);
+              box->setPalette(p);
+            }
+            for (QWidget* w : grounds) {
+              if (!w) continue;
+              QPalette p = w->palette();
+              p.setColor(QPalette::Window, ground);
+              w->setPalette(p);
+              w->setAutoFillBackground(true);
+            }
+          }) {}
+
+TextLook::TextLook(QWidget* window, std::string_view settingsName, shell::FontSettings design,
+                   FontPainter paintFont, GroundPainter paintGround)
+    : window_(window),
+      settingsName_(settingsName),
+      font_(std::move(design)),
+      paintFont_(std::move(paintFont)),
+      paintGround_(std::move(paintGround)) {}
 
 void TextLook::apply(bool customFont, bool customColor) {
   shell::SettingsFile settings = shell::app().settings();
   font_ = customFont ? settings.readFont(settingsName_).appliedTo(font_) : defaultStudyFont();
-  applyFont();
+  paintFont_(font_);
   if (!customColor) {
     color_ = shell::kWhite;
-    applyColor();
+    paintGround_(color_);
   } else if (auto stored = settings.readColor(settingsName_)) {
     color_ = *stored;
-    applyColor();
+    paintGround_(color_);
   } else {
     colorDialog();
   }
@@ -108,7 +157,7 @@ void TextLook::fontDialog() {
   auto chosen = shell::app().dialogs.font(window_, font_);
   if (!chosen) return;
   font_ = *chosen;
-  applyFont();
+  paintFont_(font_);
   shell::app().settings().writeFont(settingsName_, font_);
 }
 
@@ -116,44 +165,8 @@ void TextLook::colorDialog() {
   auto chosen = shell::app().dialogs.color(window_, color_);
   if (!chosen) return;
   color_ = *chosen;
-  applyColor();
+  paintGround_(color_);
   shell::app().settings().writeColor(settingsName_, color_);
-}
-
-void TextLook::applyFont() {
-  const QFont font = shell::toQFont(font_, shell::app().fonts);
-  const QColor ink = shell::toQColor(font_.color);
-  for (QWidget* box : boxes_) {
-    if (!box) continue;
-    box->setFont(font);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, ink);
-    box->setPalette(p);
-  }
-  for (QWidget* w : inks_) {
-    if (!w) continue;
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ink);
-    p.setColor(QPalette::ButtonText, ink);
-    w->setPalette(p);
-  }
-}
-
-void TextLook::applyColor() {
-  const QColor ground = shell::toQColor(color_);
-  for (QWidget* box : boxes_) {
-    if (!box) continue;
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, ground);
-    box->setPalette(p);
-  }
-  for (QWidget* w : grounds_) {
-    if (!w) continue;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ground);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  }
 }
 
 }  // namespace lumen::topics

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,19 @@ namespace lumen::topics {
 
 class TextLook {
  public:
+  using FontPainter = std::function<void(const shell::FontSettings&)>;
+  using GroundPainter = std::function<void(shell::ColorRef)>;
+
   // `boxes` take the font, its colour and the background; `grounds` the
   // background only (the window, check boxes); `inks` the text colour only.
+  // The font starts as the study default.
   TextLook(QWidget* window, std::string_view settingsName, std::vector<QWidget*> boxes,
            std::vector<QWidget*> grounds = {}, std::vector<QWidget*> inks = {});
+
+  // A window that paints its own controls: `paintFont` takes each font,
+  // `paintGround` each background; the font starts as `design`.
+  TextLook(QWidget* window, std::string_view settingsName, shell::FontSettings design,
+           FontPainter paintFont, GroundPainter paintGround);
 
   // Before a display: the stored font when `customFont` (what the file
   // supplies, on top of the current font), else the default; the stored
@@ -44,14 +54,12 @@ class TextLook {
   shell::ColorRef color() const { return color_; }
 
  private:
-  void applyFont();
-  void applyColor();
-
   QPointer<QWidget> window_;
   std::string settingsName_;
-  std::vector<QPointer<QWidget>> boxes_, grounds_, inks_;
   shell::FontSettings font_;
   shell::ColorRef color_ = shell::kWhite;
+  FontPainter paintFont_;
+  GroundPainter paintGround_;
 };
 
 // A read-only scripture box that reports a double click once the word under

@@ -6,11 +6,11 @@
 
 #include "data/topictable.h"
 #include "shell/settingsfile.h"
+#include "topics/textlook.h"
 #include "topics/topicdisplay.h"
 
 #include <QMainWindow>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,32 +32,6 @@ class StatusHints;
 }
 
 namespace lumen::topics {
-
-// The text box look of a topic window: its font and background, read from
-// the window's sections of "tavora.ini" before every display while the
-// custom switches are on, chosen with the font and colour dialogs.
-class TopicTextLook {
- public:
-  TopicTextLook(std::string_view settingsWindow, shell::FontSettings design,
-                std::function<void(const shell::FontSettings&)> applyFont,
-                std::function<void(shell::ColorRef)> applyColor);
-
-  // Font step, then colour step; with the colour switch on and no stored
-  // colour, the colour dialog opens.
-  void apply(QWidget* parent, bool customFont, bool customColor);
-  void fontDialog(QWidget* parent);
-  void colorDialog(QWidget* parent);
-
-  const shell::FontSettings& font() const { return font_; }
-  shell::ColorRef color() const { return color_; }
-
- private:
-  std::string window_;
-  shell::FontSettings font_;
-  shell::ColorRef color_ = shell::kWhite;
-  std::function<void(const shell::FontSettings&)> applyFont_;
-  std::function<void(shell::ColorRef)> applyColor_;
-};
 
 // ---------------------------------------------------------------------------
 
@@ -84,7 +58,6 @@ class OldTopicsWindow : public QMainWindow {
  private:
   void buildMenus();
   void placeControls();
-  void tick();
   QListWidget* visibleList() const;
   void setPicturesShown(bool first3, bool last2);
 
@@ -108,7 +81,7 @@ class OldTopicsWindow : public QMainWindow {
   QAction* customFont_ = nullptr;     // Cusoo
   QAction* msWord_ = nullptr;         // MSWot
   QAction* default_ = nullptr;        // ottopicdc
-  TopicTextLook look_;
+  TextLook look_;  // the text box look, read from "tavora.ini" before every display
 };
 
 // ---------------------------------------------------------------------------
@@ -135,7 +108,6 @@ class BibleTopicWindow : public QMainWindow {
   void placeControls();
   void placeRow(std::initializer_list<QWidget*> row, int left, int top, int width, int height,
                 bool alignRight);
-  void tick();
   QListWidget* visibleList() const;
   void applyInk(shell::ColorRef color);
   void applyGround(shell::ColorRef color);
@@ -163,7 +135,7 @@ class BibleTopicWindow : public QMainWindow {
   QWidget* pictures_[4] = {};           // Picture3 .. Picture6
   QTimer* timer_ = nullptr;
   shell::StatusHints* hints_ = nullptr;
-  TopicTextLook look_;
+  TextLook look_;  // the text box look, read from "tavora.ini" before every display
 };
 
 // ---------------------------------------------------------------------------
