@@ -148,7 +148,9 @@ QObject* exitControl(QWidget* window) {
   for (QAction* action : window->findChildren<QAction*>())
     if (!action->menu() && isExitCaption(action->text())) return action;
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-    if (isExitCaption(button->text())) return button;
+    if (isExitCaption(button->text()) ||
+        button->objectName().compare(QStringLiteral("cmdExit"), Qt::CaseInsensitive) == 0)
+      return button;
   for (QLabel* label : window->findChildren<QLabel*>())
     if (isExitCaption(label->text())) return label;
   return nullptr;

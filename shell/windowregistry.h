@@ -58,7 +58,8 @@ class WindowRegistry : public QObject {
 void placeOnScreen(QWidget* window, QWidget* opener);
 
 // The control captioned "Exit" of a window (a menu or menu-bar item, a
-// button or a label answering a click), or nullptr when it has none.
+// button or a label answering a click; a picture button named "cmdExit"),
+// or nullptr when it has none.
 QObject* exitControl(QWidget* window);
 // Escape chooses the window's "Exit", where it has one, as a click on it
 // does. A window whose Exit ends the program (the main menu) says so with

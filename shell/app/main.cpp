@@ -34,8 +34,12 @@ void refreshDrives(const lumen::platform::ProgramFolder& home) {
   if (!home.error.empty()) return;
   const auto script = home.installedData / "scripts" / "make-drives.sh";
   if (!std::filesystem::exists(script)) return;
-  QProcess::execute(QStringLiteral("/bin/sh"),
-                    {QString::fromStdString(script.string()), QString::fromStdString(home.folder.string())});
+  QProcess refresh;
+  refresh.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  refresh.setStandardOutputFile(QProcess::nullDevice());
+  refresh.start(QStringLiteral("/bin/sh"), {QString::fromStdString(script.string()),
+                                            QString::fromStdString(home.folder.string())});
+  refresh.waitForFinished(5000);
 }
 
 }  // namespace

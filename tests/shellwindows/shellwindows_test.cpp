@@ -390,6 +390,12 @@ TEST(Help, ShowsTheHelpAndClosesByItsButton) {
     EXPECT_LE(exit->geometry().top(), 10);
     QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_FALSE(isShown("Form1w"));
+    // Its picture button is its Exit: Escape closes it too.
+    flushDeletes();
+    help = registry().show("Form1w");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(isShown("Form1w"));
   }
 }
 
