@@ -45,7 +45,7 @@ constexpr double kHeightTwips = 7200;
 const char* const kMenuStyle =
     "QLabel { color: #fdf6e3; background: transparent; }"
     "QLabel:hover { color: #ffd98a; }"
-    "QLabel:focus { color: #ffd98a; text-decoration: underline; }"
+    "QLabel:focus { color: #ffd98a; }"
     "QLabel:disabled { color: #8d93a8; }";
 const char* const kProverbStyle = "QLabel { color: #efe3c8; background: transparent; }";
 
