@@ -2,6 +2,7 @@
 // picture toolbar and any number of documents; the command line is ignored.
 #include "folder/frmmdi.h"
 #include "folder/prompts.h"
+#include "platform/userfolder.h"
 #include "platform/usersettings.h"
 
 #include <QApplication>
@@ -20,7 +21,15 @@ int main(int argc, char** argv) {
   folder::QtPrompts prompts;
   platform::QSettingsUserStore store;
   folder::FrmMDI frame(prompts, store);
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  // The program folder: installed, the user's own (made on first start);
+  // otherwise the folder of the program.
+  const platform::ProgramFolder home = platform::enterProgramFolder(platform::programDirectory());
+  if (!home.installed) QDir::setCurrent(QCoreApplication::applicationDirPath());
+  if (!home.error.empty()) {
+    static_cast<folder::Prompts&>(prompts).message(nullptr, QString::fromStdString(home.error),
+                                                    QStringLiteral("Folder"));
+    return 1;
+  }
   frame.start();
 
   // For the tests that start the program: once the frame is on screen, its

@@ -1,6 +1,10 @@
 #include "readers/chapterdisplay.h"
 
+#include "data/books.h"
 #include "store/passageextractor.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace lumen::readers {
 
@@ -53,6 +57,38 @@ ChapterDisplay displayChapter(const platform::WorkDir& dir, const ReaderProfile&
     out.message = cannotWriteMessage(problem.file, "so this chapter cannot be exported.");
   out.text = std::move(*text);
   return out;
+}
+
+}  // namespace lumen::readers
+
+namespace lumen::readers {
+
+std::optional<ChapterPlace> stepChapter(Testament testament, std::string_view bookText,
+                                        std::string_view chapterText, int step) {
+  const auto table = data::books(testament);
+  if (table.empty()) return std::nullopt;
+  int row = 0;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].name == bookText) row = int(i);
+  auto trimmed = chapterText;
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  if (trimmed.empty()) return ChapterPlace{row, 1};
+
+  int chapter = 1;
+  auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), chapter);
+  if (error != std::errc() || end != trimmed.data() + trimmed.size()) chapter = 1;
+  chapter = std::clamp(chapter, 1, table[std::size_t(row)].chapters) + step;
+  if (chapter < 1) {
+    if (row == 0) return std::nullopt;
+    --row;
+    chapter = table[std::size_t(row)].chapters;
+  } else if (chapter > table[std::size_t(row)].chapters) {
+    if (row + 1 >= int(table.size())) return std::nullopt;
+    ++row;
+    chapter = 1;
+  }
+  return ChapterPlace{row, chapter};
 }
 
 }  // namespace lumen::readers

@@ -6,6 +6,7 @@
 #include "platform/workdir.h"
 #include "readers/readerprofile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,19 @@ std::string cannotWriteMessage(std::string_view file, std::string_view consequen
 
 ChapterDisplay displayChapter(const platform::WorkDir& dir, const ReaderProfile& reader,
                               const ChapterRequest& request);
+
+// The previous (`step` -1) or next (+1) chapter from the one the boxes hold,
+// crossing into the previous or next book of the testament: its row in the
+// book list (0-based) and its chapter number. Before anything is chosen the
+// step goes to the first chapter of the chosen book, or of the first book;
+// a chapter box that holds no number counts as chapter 1. Nothing beyond the
+// first chapter of the first book or the last of the last book.
+struct ChapterPlace {
+  int bookRow = 0;
+  int chapter = 1;
+  friend bool operator==(const ChapterPlace&, const ChapterPlace&) = default;
+};
+std::optional<ChapterPlace> stepChapter(Testament testament, std::string_view bookText,
+                                        std::string_view chapterText, int step);
 
 }  // namespace lumen::readers

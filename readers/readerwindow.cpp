@@ -30,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -238,6 +239,40 @@ void ReaderWindow::buildControls() {
   controlRow_->addSpacing(8);
   controlRow_->addWidget(chapterLabel_);
   controlRow_->addWidget(chapters_);
+  // The two small chapter buttons, side by side without a gap.
+  auto* steps = new QWidget(background_);
+  steps->setObjectName(QStringLiteral("chapterSteps"));
+  auto* stepRow = new QHBoxLayout(steps);
+  stepRow->setContentsMargins(0, 0, 0, 0);
+  stepRow->setSpacing(0);
+  auto stepButton = [this, steps, stepRow](const char* name, Qt::ArrowType arrow,
+                                           const QString& tip, QKeyCombination key, int step) {
+    auto* button = new QToolButton(steps);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(tip);
+    button->setFixedSize(18, 22);
+    connect(button, &QToolButton::clicked, this, [this, step] { stepChapter(step); });
+    stepRow->addWidget(button);
+    // The keys act at once, as the button's click does.
+    auto* keys = new QAction(this);
+    keys->setObjectName(QString::fromLatin1(name) + QStringLiteral("Key"));
+    keys->setShortcut(QKeySequence(key));
+    keys->setShortcutContext(Qt::WindowShortcut);
+    connect(keys, &QAction::triggered, this, [this, step] { stepChapter(step); });
+    addAction(keys);
+    return button;
+  };
+  previousChapter_ = stepButton("cmdPreviousChapter", Qt::LeftArrow,
+                                QStringLiteral("Previous chapter (Ctrl+PgUp)"),
+                                Qt::CTRL | Qt::Key_PageUp, -1);
+  nextChapter_ = stepButton("cmdNextChapter", Qt::RightArrow,
+                            QStringLiteral("Next chapter (Ctrl+PgDown)"),
+                            Qt::CTRL | Qt::Key_PageDown, +1);
+  steps->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  controlRow_->addWidget(steps);
   controlRow_->addSpacing(8);
   controlRow_->addWidget(strongs_);
   controlRow_->addStretch(1);
@@ -316,6 +351,7 @@ void ReaderWindow::buildControls() {
     hints_->setPanel(2, QStringLiteral(" "));
     displayButton_->click();
   });
+  text_->installEventFilter(this);
   connect(text_, &ReaderTextBox::wordDoubleClicked, this, [this] {
     if (strongs_->isChecked()) {
       strongsLookup();
@@ -605,10 +641,11 @@ void ReaderWindow::placeSideButtons() {
   const QMargins margins = centralWidget()->layout()->contentsMargins();
   int oneLine = margins.left() + margins.right();
   for (QWidget* w : {static_cast<QWidget*>(books_), static_cast<QWidget*>(chapterLabel_),
-                     static_cast<QWidget*>(chapters_), static_cast<QWidget*>(strongs_),
+                     static_cast<QWidget*>(chapters_), previousChapter_->parentWidget(),
+                     static_cast<QWidget*>(strongs_),
                      sideButtons_})
     oneLine += w->sizeHint().width();
-  oneLine += 4 * controlRow_->spacing() + 16 + 12;
+  oneLine += 5 * controlRow_->spacing() + 16 + 12;
   const bool wide = background_->width() >= oneLine;
   const bool inFirstLine = controlRow_->indexOf(sideButtons_) >= 0;
   if (wide == inFirstLine) return;
@@ -624,6 +661,14 @@ void ReaderWindow::placeSideButtons() {
 }
 
 bool ReaderWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The text box would take Ctrl+PageUp and Ctrl+PageDown for itself; they
+  // are the chapter keys.
+  if (watched == text_ && event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown))
+      return true;
+  }
   if (watched == background_ && event->type() == QEvent::Resize) placeSideButtons();
   if (watched == background_ && event->type() == QEvent::MouseButtonPress) {
     raise();
@@ -664,6 +709,19 @@ void ReaderWindow::fillChapterList() {
   chapters_->clear();
   for (int n = 1; n <= count.value_or(0); ++n) chapters_->addItem(QString::number(n));
   chapters_->setCurrentIndex(-1);
+}
+
+void ReaderWindow::stepChapter(int step) {
+  auto place = readers::stepChapter(profile_.testament, platform::toCp1252(books_->currentText()),
+                                    platform::toCp1252(chapters_->currentText()), step);
+  if (!place) return;
+  const int chapters = data::books(profile_.testament)[std::size_t(place->bookRow)].chapters;
+  if (books_->currentText() != books_->itemText(place->bookRow) || chapters_->count() != chapters) {
+    books_->setCurrentIndex(place->bookRow);
+    fillButton_->click();
+  }
+  chapters_->setCurrentIndex(place->chapter - 1);
+  displayButton_->click();
 }
 
 void ReaderWindow::applyFont(const shell::FontSettings& font) {
@@ -850,7 +908,11 @@ void ReaderWindow::strongsLookup() {
   reference::copyStrongsEntry(app().work, profile_.strongsFile, key->searchKey, key->stopLine);
   if (profile_.verbLines && key->hasVerb) reference::appendVerbLines(app().work, key->verbCode);
   hourglass.restore();
-  WindowRegistry::instance().show(window);
+  QWidget* shown = WindowRegistry::instance().show(window);
+  // The window's number lists show the entry too.
+  if (shown && shown->metaObject()->indexOfMethod("showInList(QString,QString)") >= 0)
+    QMetaObject::invokeMethod(shown, "showInList", Q_ARG(QString, qs(profile_.strongsFile)),
+                              Q_ARG(QString, QString::fromStdString(key->searchKey)));
 }
 
 void ReaderWindow::fontDialog() {

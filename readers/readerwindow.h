@@ -99,6 +99,10 @@ class ReaderWindow : public QMainWindow {
   // The commands behind the controls.
   void fillChapterList();  // the hidden fill button
   void displayChapter();   // the hidden display button
+  // The previous (-1) or next (+1) chapter, across books, shown as by
+  // choosing it in the boxes (Ctrl+PageUp, Ctrl+PageDown and the two small
+  // buttons beside the chapter box).
+  void stepChapter(int step);
   void find();
   void searchTestament(Testament searched);
   void searchHelp();
@@ -147,6 +151,8 @@ class ReaderWindow : public QMainWindow {
   DropDownBox* books_ = nullptr;     // Combo1
   DropDownBox* chapters_ = nullptr;  // Combo2
   QLabel* chapterLabel_ = nullptr;   // Label1
+  QToolButton* previousChapter_ = nullptr;
+  QToolButton* nextChapter_ = nullptr;
   QLineEdit* titleBar_ = nullptr;
   ReaderTextBox* text_ = nullptr;    // txtContent
   ArtPicture* picture_ = nullptr;    // Picture1

@@ -54,6 +54,20 @@ std::optional<EntryRequest> listItemRequest(Dictionary dictionary, std::string_v
   return EntryRequest{dictionaryFile(dictionary), std::string(item), fiveDigits(*value + 1), {}};
 }
 
+std::optional<ListPlace> listPlace(std::string_view file, std::string_view searchKey) {
+  Dictionary dictionary;
+  if (file == kHebrewFile) {
+    dictionary = Dictionary::Hebrew;
+  } else if (file == kGreekFile) {
+    dictionary = Dictionary::Greek;
+  } else {
+    return std::nullopt;
+  }
+  auto value = numberValue(searchKey);
+  if (!value || *value < 1 || *value > lastNumber(dictionary)) return std::nullopt;
+  return ListPlace{dictionary, int(*value - 1)};
+}
+
 ReferenceParse parseReference(std::string_view selection) {
   const std::string_view w = trimSpaces(selection);
   // The second case cannot follow the trim; it stays for a caller that

@@ -37,6 +37,16 @@ struct EntryRequest {
 // five digits (9 -> "00010"). Nothing when the item is not a number.
 std::optional<EntryRequest> listItemRequest(Dictionary dictionary, std::string_view item);
 
+// Where a looked-up entry stands in the number lists: the dictionary of the
+// request's data file and the row of its number ("430", "0430" and "00430"
+// are row 429). Nothing for another file or a number no list holds.
+struct ListPlace {
+  Dictionary dictionary;
+  int row;
+  friend bool operator==(const ListPlace&, const ListPlace&) = default;
+};
+std::optional<ListPlace> listPlace(std::string_view file, std::string_view searchKey);
+
 inline constexpr std::string_view kNoHighlightText = "You didn't HIGHLIGHT a Word in text area!";
 inline constexpr std::string_view kNothingHighlightedText = " Nothing was HIGHLIGHTED!";
 inline constexpr std::string_view kTryAgainTitle = "Try Again";

@@ -191,6 +191,7 @@ void StrongsWindow::lookUpListItem(int list, const QString& item) {
   shell::WaitPointer wait;
   EntryCopy result = lookUpEntry(shell::app().work, *request);
   if (result == EntryCopy::Copied || result == EntryCopy::NotFound) showHandOff();
+  showInList(QString::fromLatin1(request->file), QString::fromLatin1(request->searchKey));
 }
 
 void StrongsWindow::followHighlight() {
@@ -214,6 +215,27 @@ void StrongsWindow::followHighlight() {
   shell::WaitPointer wait;
   EntryCopy result = lookUpEntry(shell::app().work, parse.request);
   if (result == EntryCopy::Copied || result == EntryCopy::NotFound) showHandOff();
+  showInList(QString::fromLatin1(parse.request.file), QString::fromLatin1(parse.request.searchKey));
+}
+
+void StrongsWindow::showInList(const QString& file, const QString& searchKey) {
+  auto place = listPlace(file.toStdString(), searchKey.toStdString());
+  if (!place) return;
+  QListWidget* list = place->dictionary == first_ ? list1_ : list2_;
+  QListWidget* other = list == list1_ ? list2_ : list1_;
+  if (place->row >= list->count()) return;
+  {
+    const QSignalBlocker quiet(other);
+    other->clearSelection();
+    other->setCurrentRow(-1);
+  }
+  const QSignalBlocker quiet(list);
+  list->setCurrentRow(place->row);
+  // An entry already in sight stays where it is (under the pointer that
+  // clicked it); any other comes to the middle of the list.
+  QListWidgetItem* item = list->item(place->row);
+  if (!list->viewport()->rect().contains(list->visualItemRect(item)))
+    list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }
 
 void StrongsWindow::showSignsEmployed() { text1_->setPlainText(shell::displayText(signsEmployedText())); }

@@ -53,6 +53,10 @@ class StrongsWindow : public QMainWindow {
   void lookUpListItem(int list, const QString& item);
   // The double-click rule on Text1's selection.
   void followHighlight();
+  // The list of the entry's dictionary scrolls to its number and selects
+  // it; the other list keeps no selection. Called after every look-up, and
+  // by the reader that opened the window (by name, through the meta-object).
+  Q_INVOKABLE void showInList(const QString& file, const QString& searchKey);
   // "Signs Employed": Text1 shows the signs until the next look-up.
   void showSignsEmployed();
 

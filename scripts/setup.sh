@@ -14,6 +14,7 @@ packages=(
   gmt gmt-gshhg-high
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  appstream
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-caladea
 )
 

@@ -2,7 +2,13 @@
 
 #include "shell/dressing.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +38,7 @@ QWidget* WindowRegistry::create(const QString& name) {
   window->setAttribute(Qt::WA_DeleteOnClose, true);
   window->installEventFilter(this);
   windows_.insert(name, window);
+  exitOnEscape(window);
   return window;
 }
 
@@ -125,6 +132,57 @@ void placeOnScreen(QWidget* window, QWidget* opener) {
     placed = keepInside(toRect(frame), toRect(area));
   }
   window->move(placed.left, placed.top);
+}
+
+namespace {
+
+bool isExitCaption(QString text) {
+  text.remove(QLatin1Char('&'));
+  return text.trimmed() == QStringLiteral("Exit");
+}
+
+}  // namespace
+
+QObject* exitControl(QWidget* window) {
+  if (!window) return nullptr;
+  for (QAction* action : window->findChildren<QAction*>())
+    if (!action->menu() && isExitCaption(action->text())) return action;
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (isExitCaption(button->text()) ||
+        button->objectName().compare(QStringLiteral("cmdExit"), Qt::CaseInsensitive) == 0)
+      return button;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (isExitCaption(label->text())) return label;
+  return nullptr;
+}
+
+void exitOnEscape(QWidget* window) {
+  if (!window || window->property(kEscapeKeepsOpen).toBool()) return;
+  QObject* exit = exitControl(window);
+  if (!exit) return;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setObjectName(QStringLiteral("escapeExit"));
+  escape->setContext(Qt::WindowShortcut);
+  QPointer<QObject> target = exit;
+  QObject::connect(escape, &QShortcut::activated, window, [target] {
+    if (!target) return;
+    if (auto* action = qobject_cast<QAction*>(target.data())) {
+      if (action->isEnabled()) action->trigger();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target.data())) {
+      if (button->isEnabled()) button->click();
+    } else if (auto* label = qobject_cast<QLabel*>(target.data())) {
+      // A label answers a click of the left button inside it.
+      if (!label->isEnabled()) return;
+      const QPointF centre = QRectF(label->rect()).center();
+      const QPointF global = label->mapToGlobal(centre);
+      QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(label, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(label, &release);
+    }
+  });
 }
 
 void quietForTeardown(QWidget* window) {

@@ -57,6 +57,17 @@ class WindowRegistry : public QObject {
 // placeBeside), or without an opener in the middle of the screen.
 void placeOnScreen(QWidget* window, QWidget* opener);
 
+// The control captioned "Exit" of a window (a menu or menu-bar item, a
+// button or a label answering a click; a picture button named "cmdExit"),
+// or nullptr when it has none.
+QObject* exitControl(QWidget* window);
+// Escape chooses the window's "Exit", where it has one, as a click on it
+// does. A window whose Exit ends the program (the main menu) says so with
+// the property kEscapeKeepsOpen and is left alone. Every window the
+// registry makes gets this.
+inline constexpr const char* kEscapeKeepsOpen = "lumenEscapeKeepsOpen";
+void exitOnEscape(QWidget* window);
+
 // For the first line of every window's destructor. Qt takes a window's
 // controls down only after the window's own destructor has run; a control
 // that reports something then (an edited drop-down that loses the focus

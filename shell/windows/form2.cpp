@@ -45,6 +45,7 @@ constexpr double kHeightTwips = 7200;
 const char* const kMenuStyle =
     "QLabel { color: #fdf6e3; background: transparent; }"
     "QLabel:hover { color: #ffd98a; }"
+    "QLabel:focus { color: #ffd98a; }"
     "QLabel:disabled { color: #8d93a8; }";
 const char* const kProverbStyle = "QLabel { color: #efe3c8; background: transparent; }";
 
@@ -70,6 +71,8 @@ const QStringList& mainMenuCloseOrder() {
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form2"));
+  // Escape does not end the program.
+  setProperty(kEscapeKeepsOpen, true);
   setWindowTitle(QString::fromLatin1(kMainMenuCaption));
   // No maximize button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -152,6 +155,8 @@ ClickLabel* Form2::addMenuLabel(const char* name, const QString& caption, const 
   label->setFont(serifFont(18, true));
   label->setStyleSheet(QString::fromLatin1(kMenuStyle));
   label->setAttribute(Qt::WA_Hover);
+  // Reached by Tab and the arrow keys, chosen with Enter.
+  label->setFocusPolicy(Qt::StrongFocus);
   auto* shadow = new QGraphicsDropShadowEffect(label);
   shadow->setBlurRadius(10);
   shadow->setOffset(0, 1.5);

@@ -100,6 +100,34 @@ TEST_F(ReaderCoreTest, MissingVerseFileIsReportedAndLeavesNothingBehind) {
   EXPECT_FALSE(dir.has("DUM.TMP"));
 }
 
+TEST(ChapterStep, PreviousAndNextAcrossBooks) {
+  struct Case {
+    Testament testament;
+    const char* book;
+    const char* chapter;
+    int step;
+    std::optional<ChapterPlace> place;
+  };
+  const Case cases[] = {
+      {Testament::Old, "GENESIS", "5", +1, ChapterPlace{0, 6}},
+      {Testament::Old, "GENESIS", "50", +1, ChapterPlace{1, 1}},     // into Exodus
+      {Testament::Old, "EXODUS", "1", -1, ChapterPlace{0, 50}},      // back to Genesis 50
+      {Testament::Old, "GENESIS", "1", -1, std::nullopt},            // the first chapter
+      {Testament::Old, "MALACHI", "4", +1, std::nullopt},            // the last chapter
+      {Testament::Old, "", "", +1, ChapterPlace{0, 1}},              // nothing chosen yet
+      {Testament::Old, "RUTH", "", -1, ChapterPlace{7, 1}},          // a book, no chapter
+      {Testament::Old, "RUTH", " 2 ", +1, ChapterPlace{7, 3}},
+      {Testament::Old, "RUTH", "x", +1, ChapterPlace{7, 2}},         // no number counts as 1
+      {Testament::Old, "RUTH", "99", -1, ChapterPlace{7, 3}},        // beyond the book: its last
+      {Testament::New, "MARK", "1", -1, ChapterPlace{0, 28}},
+      {Testament::New, "REVELATION", "22", +1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.book) + " " + c.chapter + " " + std::to_string(c.step));
+    EXPECT_EQ(stepChapter(c.testament, c.book, c.chapter, c.step), c.place);
+  }
+}
+
 TEST(CleanWord, Marks) {
   struct Case {
     std::string_view in, out;

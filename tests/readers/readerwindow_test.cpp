@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -1084,6 +1085,73 @@ TEST_F(ReaderWindowTest, ClockMinimumSizeAndExit) {
   // The next show starts again from load.
   ReaderWindow* again = open("OTFORM1");
   EXPECT_TRUE(child<QWidget>(again, "Picture1")->isVisible());
+}
+
+// Ctrl+PageUp / Ctrl+PageDown and the two small buttons step through the
+// chapters, across books, showing each as choosing it in the boxes does.
+TEST_F(ReaderWindowTest, PreviousAndNextChapterCrossBooks) {
+  if (!app.linkShippedData({"oldtsmt.asc", "nwtsmt.asc"})) GTEST_SKIP() << "data not built";
+  ReaderWindow* w = open("OTFORM1");
+  ASSERT_TRUE(w);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  text(w)->setFocus();
+  QTest::keyClick(w, Qt::Key_PageDown, Qt::ControlModifier);  // nothing chosen: the first chapter
+  EXPECT_EQ(books(w)->currentText(), "GENESIS");
+  EXPECT_EQ(chapters(w)->currentText(), "1");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith("Ge:1:1: "));
+
+  choose(books(w), "GENESIS");
+  choose(chapters(w), "50");
+  QTest::keyClick(text(w), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(books(w)->currentText(), "EXODUS");
+  EXPECT_EQ(chapters(w)->count(), 40);
+  EXPECT_EQ(chapters(w)->currentText(), "1");
+  EXPECT_EQ(panel(w, 2), "EXODUS");
+  EXPECT_TRUE(heading(w).startsWith("THE SECOND BOOK OF MOSES")) << heading(w).toStdString();
+  EXPECT_TRUE(text(w)->toPlainText().startsWith("Ex:1:1: "));
+  EXPECT_EQ(shown(app.dir.read("PRINT.FIL")), text(w)->toPlainText());
+
+  QTest::keyClick(books(w), Qt::Key_PageUp, Qt::ControlModifier);  // from the book box too
+  EXPECT_EQ(books(w)->currentText(), "GENESIS");
+  EXPECT_EQ(chapters(w)->count(), 50);
+  EXPECT_EQ(chapters(w)->currentText(), "50");
+  EXPECT_TRUE(text(w)->toPlainText().startsWith("Ge:50:1: "));
+  child<QToolButton>(w, "cmdPreviousChapter")->click();
+  EXPECT_EQ(chapters(w)->currentText(), "49");
+  child<QToolButton>(w, "cmdNextChapter")->click();
+  EXPECT_EQ(chapters(w)->currentText(), "50");
+
+  // The ends of the testament stay where they are.
+  choose(books(w), "MALACHI");
+  choose(chapters(w), "4");
+  QTest::keyClick(text(w), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(books(w)->currentText(), "MALACHI");
+  EXPECT_EQ(chapters(w)->currentText(), "4");
+
+  ReaderWindow* nt = open("NTFORM1");
+  nt->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(nt));
+  choose(books(nt), "MARK");
+  choose(chapters(nt), "1");
+  QTest::keyClick(text(nt), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(books(nt)->currentText(), "MATTHEW");
+  EXPECT_EQ(chapters(nt)->currentText(), "28");
+  EXPECT_TRUE(text(nt)->toPlainText().startsWith("M't:28:1: "));
+}
+
+// Escape chooses the reader's Exit.
+TEST_F(ReaderWindowTest, EscapeIsExit) {
+  registerDummy("Form14");
+  ReaderWindow* w = open("OTFORM1");
+  ASSERT_TRUE(w);
+  WindowRegistry::instance().show("Form14");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClick(w, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WindowRegistry::instance().find("Form14"), nullptr);
+  EXPECT_EQ(WindowRegistry::instance().find("OTFORM1"), nullptr);
 }
 
 // A book typed into the book box but not chosen yet: the box reports it as

@@ -70,6 +70,18 @@ TEST(StrongsReference, DoubleClickedWordsBecomeLookUps) {
   }
 }
 
+TEST(StrongsReference, ListPlaceOfAnEntry) {
+  EXPECT_EQ(listPlace(kHebrewFile, "430"), (ListPlace{Dictionary::Hebrew, 429}));
+  EXPECT_EQ(listPlace(kHebrewFile, "0430"), (ListPlace{Dictionary::Hebrew, 429}));
+  EXPECT_EQ(listPlace(kGreekFile, "00001"), (ListPlace{Dictionary::Greek, 0}));
+  EXPECT_EQ(listPlace(kGreekFile, std::to_string(kGreekLast)),
+            (ListPlace{Dictionary::Greek, int(kGreekLast - 1)}));
+  EXPECT_EQ(listPlace(kGreekFile, std::to_string(kGreekLast + 1)), std::nullopt);
+  EXPECT_EQ(listPlace(kHebrewFile, "0"), std::nullopt);
+  EXPECT_EQ(listPlace(kHebrewFile, "12a"), std::nullopt);
+  EXPECT_EQ(listPlace("OT.VRB", "430"), std::nullopt);
+}
+
 TEST(StrongsReference, ListItemsAndNumberLists) {
   struct Case {
     Dictionary dictionary;

@@ -246,6 +246,45 @@ TEST_F(StrongsWindowTest, DoubleClickedReferencesShowTheirEntries) {
   }
 }
 
+// The number lists follow the entry shown: its list scrolls to it and
+// selects it, the other list keeps no selection.
+TEST_F(StrongsWindowTest, ListsScrollToAndSelectTheEntryShown) {
+  auto current = [](QWidget* window, const char* list) {
+    auto* box = control<QListWidget>(window, list);
+    auto selected = box->selectedItems();
+    return selected.size() == 1 ? selected[0]->text() : QString();
+  };
+  auto inSight = [](QWidget* window, const char* list) {
+    auto* box = control<QListWidget>(window, list);
+    return box->viewport()->rect().contains(box->visualItemRect(box->currentItem()));
+  };
+  app.dir.write("SELECTS.DAT", "see H8672 and G3056.\r\n");
+  StrongsWindow* window = reopen("Form14");
+  ASSERT_TRUE(window);
+  doubleClickWord(window, "H8672");
+  EXPECT_EQ(current(window, "List1"), "08672");
+  EXPECT_TRUE(inSight(window, "List1"));
+  EXPECT_EQ(current(window, "List2"), "");
+
+  app.dir.write("SELECTS.DAT", "see H8672 and G3056.\r\n");
+  window = reopen("Form14");
+  doubleClickWord(window, "G3056");
+  EXPECT_EQ(current(window, "List2"), "03056");
+  EXPECT_TRUE(inSight(window, "List2"));
+  EXPECT_EQ(current(window, "List1"), "");
+
+  // As the reader that opened the window asks.
+  window = reopen("Form15");
+  QMetaObject::invokeMethod(window, "showInList", Q_ARG(QString, "stronggrk.asc"), Q_ARG(QString, "5794"));
+  EXPECT_EQ(current(window, "List1"), "05794");
+  EXPECT_TRUE(inSight(window, "List1"));
+  window->showInList("strongheb.asc", "0430");
+  EXPECT_EQ(current(window, "List2"), "00430");
+  EXPECT_EQ(current(window, "List1"), "");
+  window->showInList("strongheb.asc", "99999");  // no such number: nothing moves
+  EXPECT_EQ(current(window, "List2"), "00430");
+}
+
 TEST_F(StrongsWindowTest, ReferenceToAMissingEntryOrDictionary) {
   app.dir.write("SELECTS.DAT", "see H5000 and G9.\r\n");
   StrongsWindow* window = open("Form14");

@@ -42,6 +42,13 @@ TEST(Screenshots, ShellWindows) {
     QPixmap picture = window->grab();
     EXPECT_TRUE(picture.save(folder + "/" + name + ".png")) << name;
   }
+  // The main menu with its second label reached by the keyboard.
+  QWidget* menu = WindowRegistry::instance().show("Form2");
+  ASSERT_NE(menu, nullptr);
+  (void)QTest::qWaitForWindowActive(menu);
+  if (QWidget* label = menu->findChild<QWidget*>("Label3")) label->setFocus();
+  QTest::qWait(50);
+  EXPECT_TRUE(menu->grab().save(folder + "/Form2-keyboard.png"));
 }
 
 }  // namespace

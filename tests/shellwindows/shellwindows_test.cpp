@@ -7,6 +7,9 @@
 #include "tests/support/widgetapp.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QShortcut>
+#include "shell/windows/clicklabel.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -135,6 +138,88 @@ TEST(MainMenu, ReaderLabelsWaitForTheirWindows) {
   EXPECT_TRUE(menu->findChild<QLabel*>("Label5")->isEnabled());
   QTest::mouseClick(oldTestament, Qt::LeftButton);
   EXPECT_EQ(registry().find("OTFORM1"), nullptr);
+}
+
+// The four labels by keyboard: Tab and the arrow keys go round them, Enter
+// chooses; Escape does not end the program.
+TEST(MainMenu, LabelsByKeyboard) {
+  test::WidgetApp app;
+  registerShellWindows();
+  test::addStandIn("OTFORM1");
+  test::addStandIn("NTFORM1");
+  QWidget* menu = registry().show("Form2");
+  ASSERT_NE(menu, nullptr);
+  menu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+  auto* oldTestament = menu->findChild<QLabel*>("Label4");
+  oldTestament->setFocus();
+  auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  EXPECT_EQ(focused(), "Label4");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Label3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(focused(), "Label5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(focused(), "Label1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(focused(), "Label3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(isShown("NTFORM1"));
+  menu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+  oldTestament->setFocus();
+  QTest::keyClick(oldTestament, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(isShown("OTFORM1"));
+
+  menu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+  QTest::keyClick(menu, Qt::Key_Escape);
+  flushDeletes();
+  EXPECT_TRUE(isShown("Form2"));
+}
+
+// Escape chooses a window's "Exit", whatever control carries it; a window
+// without one keeps Escape for its controls.
+TEST(Escape, ChoosesTheExitOfEveryKind) {
+  test::WidgetApp app;
+  int exits = 0;
+  registry().add("withAction", [&exits] {
+    auto* w = new QWidget;
+    auto* exit = new QAction(QStringLiteral("Exit"), w);
+    w->addAction(exit);
+    QObject::connect(exit, &QAction::triggered, w, [w, &exits] { ++exits; w->close(); });
+    return w;
+  });
+  registry().add("withButton", [&exits] {
+    auto* w = new QWidget;
+    auto* exit = new QPushButton(QStringLiteral("E&xit"), w);
+    QObject::connect(exit, &QPushButton::clicked, w, [w, &exits] { ++exits; w->close(); });
+    return w;
+  });
+  registry().add("withLabel", [&exits] {
+    auto* w = new QWidget;
+    auto* exit = new ClickLabel(QStringLiteral("Exit"), w);
+    exit->resize(60, 20);
+    QObject::connect(exit, &ClickLabel::clicked, w, [w, &exits] { ++exits; w->close(); });
+    return w;
+  });
+  registry().add("withoutExit", [] { return new QWidget; });
+  for (const char* name : {"withAction", "withButton", "withLabel"}) {
+    SCOPED_TRACE(name);
+    const int before = exits;
+    QWidget* w = registry().show(name);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_NE(exitControl(w), nullptr);
+    QTest::keyClick(w, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_EQ(exits, before + 1);
+    EXPECT_FALSE(isShown(name));
+  }
+  QWidget* plain = registry().show("withoutExit");
+  EXPECT_EQ(exitControl(plain), nullptr);
+  EXPECT_EQ(plain->findChild<QShortcut*>(), nullptr);
+  registry().reset();
 }
 
 TEST(MainMenu, ExitDeletesTheWorkingFilesUntilAPatternFindsNone) {
@@ -304,6 +389,12 @@ TEST(Help, ShowsTheHelpAndClosesByItsButton) {
     EXPECT_GE(exit->geometry().left(), help->width() / 2);  // top right
     EXPECT_LE(exit->geometry().top(), 10);
     QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_FALSE(isShown("Form1w"));
+    // Its picture button is its Exit: Escape closes it too.
+    flushDeletes();
+    help = registry().show("Form1w");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(isShown("Form1w"));
   }
 }

@@ -4,6 +4,7 @@
 // program folder like the programs themselves.
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "platform/userfolder.h"
 #include "platform/workdir.h"
 #include "readers/chapterdisplay.h"
 #include "readers/testamentsearch.h"
@@ -334,6 +335,12 @@ int main(int argc, char** argv) {
       return usageError("unknown option " + std::string(f));
   if (args.positional.empty()) return usageError("no command");
   if (args.book && args.positional[0] != "search") return usageError("--book goes with search");
+  // Installed, the command works in the user's own program folder.
+  const platform::ProgramFolder folder = platform::enterProgramFolder(platform::programDirectory());
+  if (!folder.error.empty()) {
+    std::cerr << "tavora-cli: " << folder.error << "\n";
+    return 1;
+  }
   if (args.positional[0] == "chapter") return chapter(args);
   if (args.positional[0] == "search") return search(args);
   if (args.positional[0] == "topics") return topicsTable(args);
