@@ -137,17 +137,18 @@ void WeightsWindow::request(std::string_view line) {
 
 bool WeightsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == skin_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the mouse events below are QMouseEvents.
+    auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         // The system moves the window as if its caption were dragged; where
         // it cannot, the window follows the pointer itself.
         if (windowHandle() && windowHandle()->startSystemMove()) return true;
         dragging_ = true;
-        dragFrom_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+        dragFrom_ = mouse()->globalPosition().toPoint() - frameGeometry().topLeft();
         return true;
       case QEvent::MouseMove:
-        if (dragging_) move(mouse->globalPosition().toPoint() - dragFrom_);
+        if (dragging_) move(mouse()->globalPosition().toPoint() - dragFrom_);
         return dragging_;
       case QEvent::MouseButtonRelease:
         dragging_ = false;
