@@ -38,6 +38,8 @@ QWidget* WindowRegistry::create(const QString& name) {
   window->setAttribute(Qt::WA_DeleteOnClose, true);
   window->installEventFilter(this);
   windows_.insert(name, window);
+  made_.removeAll(nullptr);
+  made_.append(window);
   exitOnEscape(window);
   return window;
 }
@@ -200,6 +202,10 @@ void WindowRegistry::reset() {
       w->close();
       delete w;
     }
+  // A window closed and forgotten may still wait for its deferred delete.
+  for (const QPointer<QWidget>& made : std::as_const(made_))
+    delete made.data();
+  made_.clear();
   windows_.clear();
   factories_.clear();
 }

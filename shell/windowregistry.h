@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -36,7 +37,8 @@ class WindowRegistry : public QObject {
   // Closes the living windows in this order.
   void closeInOrder(const QStringList& order);
 
-  // Closes every window and forgets the factories (tests).
+  // Closes and deletes every window it made that still lives, also those
+  // already forgotten on their close, and forgets the factories (tests).
   void reset();
 
  protected:
@@ -47,6 +49,8 @@ class WindowRegistry : public QObject {
  private:
   QHash<QString, Factory> factories_;
   QHash<QString, QPointer<QWidget>> windows_;
+  // Every window made, forgotten ones included, for reset.
+  QList<QPointer<QWidget>> made_;
 };
 
 // Places a window about to open wholly inside its screen's available area,
