@@ -308,6 +308,7 @@ MapWindow::MapWindow(const MapDef& map, QWidget* parent) : QMainWindow(parent), 
 // The list and the picture go quiet before Qt takes them down, so nothing
 // they say while going reaches a window half gone.
 MapWindow::~MapWindow() {
+  shell::quietForTeardown(this);
   list_->blockSignals(true);
   canvas_->blockSignals(true);
 }

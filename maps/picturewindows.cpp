@@ -275,4 +275,10 @@ void JesusRisenWindow::exitWindow() {
   shell::WindowRegistry::instance().show(QStringLiteral("Form2c"));
 }
 
+WeightsWindow::~WeightsWindow() { shell::quietForTeardown(this); }
+
+LastSupperWindow::~LastSupperWindow() { shell::quietForTeardown(this); }
+
+JesusRisenWindow::~JesusRisenWindow() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::maps

@@ -30,6 +30,7 @@ class WeightsWindow : public QWidget {
   Q_OBJECT
  public:
   explicit WeightsWindow(QWidget* parent = nullptr);
+  ~WeightsWindow() override;
 
   // "Weight-Measures" ("Weight") and "Jewish Calendar" ("CALENDR"): the
   // request in "SELECTO.DAT", this window hidden, the document window shown.
@@ -48,6 +49,7 @@ class LastSupperWindow : public QWidget {
   Q_OBJECT
  public:
   explicit LastSupperWindow(QWidget* parent = nullptr);
+  ~LastSupperWindow() override;
   void fall();
 };
 
@@ -55,6 +57,7 @@ class JesusRisenWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit JesusRisenWindow(QWidget* parent = nullptr);
+  ~JesusRisenWindow() override;
   void print();
   void exitWindow();
 

@@ -503,4 +503,6 @@ void SearchWindow::lookUpReference(const QString& selection) {
                                 Icon::Information, std::nullopt});
 }
 
+SearchWindow::~SearchWindow() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::search

@@ -44,6 +44,7 @@ class SearchWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit SearchWindow(QWidget* parent = nullptr);
+  ~SearchWindow() override;
 
   // A click on a scope entry: the whole search.
   void search(const QString& entry);

@@ -489,4 +489,6 @@ void BibleTopicWindow::referenceLookup() {
                                  reference::LookupVariant::Topic);
 }
 
+BibleTopicWindow::~BibleTopicWindow() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::topics

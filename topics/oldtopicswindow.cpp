@@ -417,4 +417,6 @@ void OldTopicsWindow::nameLookup() {
                            reference::LookupTitles{"Be more Specific!"});
 }
 
+OldTopicsWindow::~OldTopicsWindow() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::topics

@@ -1,4 +1,5 @@
 #include "topics/parablewindow.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "readers/art.h"
@@ -184,7 +185,10 @@ ParableWindow::ParableWindow(QWidget* parent) : QMainWindow(parent) {
   tabs_->setGeometry(x(3540), y(120), x(kWidth - kFrameWidth - 3540 - 120), y(clientHeight - 240));
 }
 
-ParableWindow::~ParableWindow() { delete look_; }
+ParableWindow::~ParableWindow() {
+  shell::quietForTeardown(this);
+  delete look_;
+}
 
 void ParableWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

@@ -157,7 +157,10 @@ ProphecyWindow::ProphecyWindow(QWidget* parent) : QMainWindow(parent) {
   fillLists();
 }
 
-ProphecyWindow::~ProphecyWindow() { delete look_; }
+ProphecyWindow::~ProphecyWindow() {
+  shell::quietForTeardown(this);
+  delete look_;
+}
 
 void ProphecyWindow::buildMenus() {
   QMenuBar* bar = menuBar();

@@ -1,4 +1,5 @@
 #include "topics/psalmwindow.h"
+#include "shell/windowregistry.h"
 
 #include "platform/cp1252.h"
 #include "readers/art.h"
@@ -293,7 +294,10 @@ ChapterBookWindow::ChapterBookWindow(ChapterBook book, QWidget* parent)
   for (QToolButton* b : {wordProcessor, notepad}) b->setIconSize(b->size() - QSize(8, 8));
 }
 
-ChapterBookWindow::~ChapterBookWindow() { delete look_; }
+ChapterBookWindow::~ChapterBookWindow() {
+  shell::quietForTeardown(this);
+  delete look_;
+}
 
 void ChapterBookWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

@@ -78,4 +78,6 @@ void TopicsPictureMenu::openWindow(const QString& window) {
   registry.show(window);
 }
 
+TopicsPictureMenu::~TopicsPictureMenu() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::topics

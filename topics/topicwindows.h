@@ -39,6 +39,7 @@ class OldTopicsWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit OldTopicsWindow(QWidget* parent = nullptr);
+  ~OldTopicsWindow() override;
 
   // The commands behind the controls.
   void chooseBook();                      // a click in Combo1
@@ -90,6 +91,7 @@ class BibleTopicWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit BibleTopicWindow(QWidget* parent = nullptr);
+  ~BibleTopicWindow() override;
 
   void chooseBook(const QString& book);   // a book button
   void toggleLists();                     // Label1
@@ -146,6 +148,7 @@ class TopicsPictureMenu : public QWidget {
   Q_OBJECT
  public:
   explicit TopicsPictureMenu(QWidget* parent = nullptr);
+  ~TopicsPictureMenu() override;
 
   // A label's click: this menu closes, then the window shows.
   void openWindow(const QString& window);

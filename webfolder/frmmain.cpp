@@ -499,4 +499,6 @@ void FrmMain::dragTo(QPoint globalPos) {
   if (dragOffset_) move(globalPos - *dragOffset_);
 }
 
+FrmMain::~FrmMain() { shell::quietForTeardown(this); }
+
 }  // namespace lumen::webfolder

@@ -44,6 +44,7 @@ class FrmMain : public QWidget {
   // `programFolder` is the folder the window makes current and whose link
   // files it lists.
   explicit FrmMain(std::filesystem::path programFolder, QWidget* parent = nullptr);
+  ~FrmMain() override;
 
   // The skin as drawn: the top-left pixel's colour is transparent.
   static QImage skinImage();
